@@ -1,0 +1,172 @@
+#include "platform/app/App.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "platform/data/DataError.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Display.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Report.h"
+#include "platform/scene/World.h"
+
+namespace px {
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// What one run did, for the report.
+struct RunFacts {
+    std::string scene;
+    uint64_t frames = 0;
+    uint64_t fixedSteps = 0;
+    uint64_t seed = 0;
+};
+RunFacts gFacts;
+
+[[maybe_unused]] const bool gRunSection = [] {
+    Report::addSection("run", [](ReportValue& r) {
+        r["scene"] = gFacts.scene;
+        r["frames"] = gFacts.frames;
+        r["fixedSteps"] = gFacts.fixedSteps;
+        r["seed"] = gFacts.seed;
+    });
+    return true;
+}();
+
+bool prepareInput(World& world, const AppConfig& config, std::string& error) {
+    Input* input = world.system<Input>();
+    if (!input) return true;
+    if (!config.replay.empty() && !input->startReplay(config.replay, error)) return false;
+    if (!config.record.empty() && !input->startRecording(config.record, error)) return false;
+    return true;
+}
+
+void noteFacts(const World& world, const AppConfig& config) {
+    gFacts.scene = world.sceneName();
+    gFacts.frames = world.frameCount();
+    gFacts.fixedSteps = world.fixedStepCount();
+    gFacts.seed = config.seed;
+}
+}  // namespace
+
+int App::main(int argc, const char* const* argv) {
+    std::string error;
+    auto config = AppConfig::parse(argc, argv, error);
+    if (!config) {
+        std::cerr << "pylonix: " << error << "\n\n" << AppConfig::usage();
+        return 2;
+    }
+    if (config->help) {
+        std::cout << AppConfig::usage();
+        return 0;
+    }
+    if (config->version) {
+        std::cout << "pylonix " << PX_VERSION << "\n";
+        return 0;
+    }
+    if (!config->seedGiven && !config->headless)
+        config->seed = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+    return run(*config);
+}
+
+int App::run(const AppConfig& config) {
+    AppConfig::current() = config;
+    return config.headless ? runHeadless(config) : runWindowed(config);
+}
+
+int App::runHeadless(const AppConfig& config) {
+    World world;
+    std::string error;
+    if (!prepareInput(world, config, error)) {
+        std::cerr << "pylonix: " << error << "\n";
+        return 1;
+    }
+    try {
+        world.loadSceneNow(config.scene);
+    } catch (const std::exception& e) {
+        std::cerr << "pylonix: " << e.what() << "\n";
+        return 1;
+    }
+    std::unique_ptr<Display> display;
+    if (!config.screenshot.empty()) {
+        display = Display::make();
+        if (!display || !display->open(config, true, error)) {
+            std::cerr << "pylonix: cannot render a screenshot: "
+                      << (display ? error : "this build has no renderer") << "\n";
+            return 1;
+        }
+    }
+    for (int i = 0; i < config.frames; ++i) world.frame(kHeadlessFrame);
+    noteFacts(world, config);
+    int code = 0;
+    if (display && !display->screenshot(world, config.screenshot, error)) {
+        std::cerr << "pylonix: " << error << "\n";
+        code = 1;
+    }
+    if (!writeReport(config, error)) {
+        std::cerr << "pylonix: " << error << "\n";
+        code = 1;
+    }
+    return code;
+}
+
+int App::runWindowed(const AppConfig& config) {
+    std::unique_ptr<Display> display = Display::make();
+    if (!display) {
+        std::cerr << "pylonix: this build has no window support; try --headless --frames N\n";
+        return 1;
+    }
+    World world;
+    std::string error;
+    if (!display->open(config, false, error)) {
+        std::cerr << "pylonix: cannot open the window: " << error << "\n";
+        return 1;
+    }
+    if (!prepareInput(world, config, error)) {
+        std::cerr << "pylonix: " << error << "\n";
+        return 1;
+    }
+    try {
+        world.loadSceneNow(config.scene);
+    } catch (const std::exception& e) {
+        std::cerr << "pylonix: " << e.what() << "\n";
+        return 1;
+    }
+    world.setRendering(true);
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (display->pumpEvents(world)) {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // A replay must see the frames it was recorded with.
+        if (!config.replay.empty() || !config.record.empty()) dt = kHeadlessFrame;
+        world.frame(std::min(dt, 0.25f));
+        display->present();
+        if (config.frames > 0 && int(world.frameCount()) >= config.frames) break;
+    }
+    noteFacts(world, config);
+    if (!config.screenshot.empty() && !display->screenshot(world, config.screenshot, error))
+        std::cerr << "pylonix: " << error << "\n";
+    if (!writeReport(config, error)) {
+        std::cerr << "pylonix: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+bool App::writeReport(const AppConfig& config, std::string& error) {
+    if (config.report.empty()) return true;
+    std::string json = Report::build().toJson() + "\n";
+    std::ofstream out(config.report, std::ios::trunc);
+    if (!out || !(out << json)) {
+        error = "cannot write the report " + config.report;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace px

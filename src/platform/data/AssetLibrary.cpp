@@ -1,0 +1,133 @@
+#include "platform/data/AssetLibrary.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/data/DataError.h"
+#include "platform/data/SceneBuilder.h"
+#include "platform/data/SceneSpec.h"
+#include "platform/scene/Log.h"
+
+namespace px {
+namespace {
+std::filesystem::path& sourceRootRef() {
+    static std::filesystem::path root = [] {
+        if (const char* env = std::getenv("PYLONIX_ASSETS")) return std::filesystem::path(env);
+        return std::filesystem::path(PX_ASSET_DIR);
+    }();
+    return root;
+}
+
+// Every world reads its scene data through a library of its own.
+[[maybe_unused]] const bool gInstalled = [] {
+    World::setAssetProviderFactory(
+        [](World& world) { return std::make_unique<AssetLibrary>(world); });
+    return true;
+}();
+
+void checkTemplate(const std::string& name) {
+    World& world = World::get();
+    SceneSpecReader reader;
+    ObjectSpec spec = reader.readTemplate(name);
+    Object* made = SceneBuilder(world).buildObject(spec);
+    world.deletePrototype(made);
+}
+
+void checkScene(const std::string& name) {
+    World& world = World::get();
+    SceneSpecReader reader;
+    ObjectSpec spec = reader.readScene(name.substr(std::string("scenes/").size()));
+    for (Object* root : SceneBuilder(world).buildScene(spec)) world.deletePrototype(root);
+}
+}  // namespace
+
+AssetLibrary::AssetLibrary(World& world) : world_(world) {}
+
+AssetLibrary::~AssetLibrary() {
+    for (auto& [name, prototype] : prototypes_) world_.deletePrototype(prototype);
+}
+
+std::filesystem::path AssetLibrary::sourceRoot() { return sourceRootRef(); }
+std::filesystem::path AssetLibrary::generatedRoot() {
+    if (const char* env = std::getenv("PYLONIX_GENERATED_ASSETS")) return env;
+    return PX_GENERATED_ASSET_DIR;
+}
+void AssetLibrary::setSourceRoot(std::filesystem::path root) {
+    sourceRootRef() = std::move(root);
+    JsonFiles::clear();
+}
+
+std::filesystem::path AssetLibrary::fileOf(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return {};
+    std::filesystem::path json = sourceRoot() / (name + ".json");
+    if (std::filesystem::is_regular_file(json)) return json;
+    std::filesystem::path wav = generatedRoot() / (name + ".wav");
+    if (std::filesystem::is_regular_file(wav)) return wav;
+    return {};
+}
+
+bool AssetLibrary::exists(const std::string& name) { return !fileOf(name).empty(); }
+
+Object* AssetLibrary::buildTemplate(const std::string& name) {
+    auto it = prototypes_.find(name);
+    if (it != prototypes_.end()) return it->second;
+    SceneSpecReader reader;
+    ObjectSpec spec = reader.readTemplate(name);
+    Object* prototype = SceneBuilder(world_).buildObject(spec);
+    prototypes_[name] = prototype;
+    return prototype;
+}
+
+Object* AssetLibrary::templatePrototype(World&, const std::string& name) {
+    try {
+        return buildTemplate(name);
+    } catch (const DataError& e) {
+        logError("AssetLibrary", "templatePrototype", "name", name, "problem", e.what());
+        return nullptr;
+    }
+}
+
+std::vector<Object*> AssetLibrary::sceneRoots(World&, const std::string& name) {
+    SceneSpecReader reader;
+    ObjectSpec spec = reader.readScene(name);
+    return SceneBuilder(world_).buildScene(spec);
+}
+
+std::map<std::string, AssetLibrary::Checker>& AssetLibrary::checkers() {
+    static std::map<std::string, Checker> map = {
+        {"templates", &checkTemplate},
+        {"scenes", &checkScene},
+    };
+    return map;
+}
+
+void AssetLibrary::addChecker(const std::string& folder, Checker checker) {
+    checkers()[folder] = std::move(checker);
+}
+
+std::vector<std::string> AssetLibrary::validateAll() {
+    std::vector<std::string> problems;
+    std::vector<std::filesystem::path> files;
+    for (auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot()))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        std::string rel = std::filesystem::relative(file, sourceRoot()).generic_string();
+        std::string name = rel.substr(0, rel.size() - 5);
+        std::string folder = name.substr(0, name.find('/'));
+        auto it = checkers().find(folder);
+        if (it == checkers().end()) {
+            problems.push_back(rel + ": no loader reads the folder \"" + folder + "\"");
+            continue;
+        }
+        try {
+            it->second(name);
+        } catch (const std::exception& e) {
+            problems.push_back(e.what());
+        }
+    }
+    return problems;
+}
+
+}  // namespace px

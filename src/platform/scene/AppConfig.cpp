@@ -1,0 +1,129 @@
+#include "platform/scene/AppConfig.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace px {
+namespace {
+bool parseWhole(const std::string& s, uint64_t& out) {
+    if (s.empty()) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    size_t x = s.find('x');
+    uint64_t a, b;
+    if (x == std::string::npos || !parseWhole(s.substr(0, x), a) || !parseWhole(s.substr(x + 1), b))
+        return false;
+    if (a < 90 || b < 160 || a > 16384 || b > 16384) return false;
+    w = int(a);
+    h = int(b);
+    return true;
+}
+}  // namespace
+
+AppConfig& AppConfig::current() {
+    static AppConfig config;
+    return config;
+}
+
+std::string AppConfig::usage() {
+    return "Usage: pylonix [options]\n"
+           "  --help               show this help and exit\n"
+           "  --version            show the version and exit\n"
+           "  --fullscreen         open full screen\n"
+           "  --size WxH           window size in pixels (default 540x960)\n"
+           "  --lang ru|en         language of the texts (default: from the environment)\n"
+           "  --data-dir DIR       folder of the saved progress\n"
+           "  --seed N             seed of the random generators\n"
+           "  --headless           run without a window and without sound\n"
+           "  --scene NAME         start in this scene\n"
+           "  --frames N           run N frames of 1/60 s, then exit\n"
+           "  --screenshot FILE    write the last frame as a PNG picture\n"
+           "  --autoplay           let the game play itself\n"
+           "  --record FILE        write the input of this run to FILE\n"
+           "  --replay FILE        play the input recorded in FILE\n"
+           "  --report FILE        write a JSON report of the run at exit\n";
+}
+
+std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std::string& error) {
+    AppConfig c;
+    using Setter = std::function<bool(AppConfig&, const std::string&)>;
+    const std::map<std::string, bool*> flags = {
+        {"--help", &c.help},         {"--version", &c.version},   {"--headless", &c.headless},
+        {"--fullscreen", &c.fullscreen}, {"--autoplay", &c.autoplay},
+    };
+    const std::map<std::string, Setter> options = {
+        {"--size", [](AppConfig& a, const std::string& v) {
+             a.sizeGiven = true;
+             return parseSize(v, a.width, a.height);
+         }},
+        {"--lang", [](AppConfig& a, const std::string& v) {
+             a.lang = v;
+             return v == "ru" || v == "en";
+         }},
+        {"--data-dir", [](AppConfig& a, const std::string& v) {
+             a.dataDir = v;
+             return !v.empty();
+         }},
+        {"--seed", [](AppConfig& a, const std::string& v) {
+             a.seedGiven = true;
+             return parseWhole(v, a.seed);
+         }},
+        {"--scene", [](AppConfig& a, const std::string& v) {
+             a.scene = v;
+             a.sceneGiven = true;
+             // A scene name is a plain name: it never reaches outside the scenes folder.
+             return !v.empty() && v.find('/') == std::string::npos && v.find('.') == std::string::npos;
+         }},
+        {"--frames", [](AppConfig& a, const std::string& v) {
+             uint64_t n;
+             if (!parseWhole(v, n) || n == 0 || n > 100000000) return false;
+             a.frames = int(n);
+             return true;
+         }},
+        {"--screenshot", [](AppConfig& a, const std::string& v) { a.screenshot = v; return !v.empty(); }},
+        {"--record", [](AppConfig& a, const std::string& v) { a.record = v; return !v.empty(); }},
+        {"--replay", [](AppConfig& a, const std::string& v) { a.replay = v; return !v.empty(); }},
+        {"--report", [](AppConfig& a, const std::string& v) { a.report = v; return !v.empty(); }},
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool inlineValue = false;
+        if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+            inlineValue = true;
+        }
+        if (auto f = flags.find(arg); f != flags.end() && !inlineValue) {
+            *f->second = true;
+            continue;
+        }
+        auto o = options.find(arg);
+        if (o == options.end()) {
+            error = "unknown option '" + std::string(argv[i]) + "'";
+            return std::nullopt;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) {
+                error = "option '" + arg + "' needs a value";
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        if (!o->second(c, value)) {
+            error = "bad value '" + value + "' for option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (c.headless && c.frames == 0 && !c.help && !c.version) {
+        error = "--headless needs --frames N";
+        return std::nullopt;
+    }
+    return c;
+}
+
+}  // namespace px

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace px {
+
+// The command line of the game, read the way desktop programs read theirs.
+struct AppConfig {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool fullscreen = false;
+    bool autoplay = false;
+    int width = 540;
+    int height = 960;
+    bool sizeGiven = false;
+    std::string scene = "Preloader";
+    bool sceneGiven = false;
+    int frames = 0;  // 0: run until closed (a headless run needs --frames)
+    uint64_t seed = 1;
+    bool seedGiven = false;
+    std::string lang;  // "ru", "en" or empty (from the environment)
+    std::string dataDir;
+    std::string report;
+    std::string record;
+    std::string replay;
+    std::string screenshot;
+
+    // Parses argv; on a bad command line returns nothing and sets error.
+    static std::optional<AppConfig> parse(int argc, const char* const* argv, std::string& error);
+    static std::string usage();
+
+    // The configuration of this run (tests leave it at its defaults).
+    static AppConfig& current();
+};
+
+}  // namespace px

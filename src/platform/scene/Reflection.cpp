@@ -1,0 +1,81 @@
+#include "platform/scene/Reflection.h"
+
+namespace px {
+
+bool TypeDesc::hasReferences() const {
+    switch (kind) {
+        case FieldKind::ObjectRef:
+        case FieldKind::BehaviourRef: return true;
+        case FieldKind::List: return element->hasReferences();
+        case FieldKind::Struct: return structInfo->hasReferences();
+        default: return false;
+    }
+}
+
+bool FieldSet::hasReferences() const {
+    for (const FieldInfo& f : fields_)
+        if (f.type->hasReferences()) return true;
+    return false;
+}
+
+const FieldInfo* StructInfo::findField(const std::string& name) const {
+    for (const FieldInfo& f : fields())
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+bool TypeInfo::isA(const TypeInfo* other) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+        if (t == other) return true;
+    return false;
+}
+
+const FieldInfo* TypeInfo::findField(const std::string& name) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+        for (const FieldInfo& f : t->fields())
+            if (f.name == name) return &f;
+    return nullptr;
+}
+
+const OpInfo* TypeInfo::findOp(const std::string& name) const {
+    for (const TypeInfo* t = this; t; t = t->base_) {
+        auto it = t->ops_.find(name);
+        if (it != t->ops_.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+bool TypeInfo::chainHasReferences() const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+        if (t->hasReferences()) return true;
+    return false;
+}
+
+void TypeInfo::forEachField(const std::function<void(const FieldInfo&)>& fn) const {
+    if (base_) base_->forEachField(fn);
+    for (const FieldInfo& f : fields()) fn(f);
+}
+
+TypeRegistry& TypeRegistry::get() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+const TypeInfo* TypeRegistry::find(const std::string& name) const {
+    auto it = types_.find(name);
+    return it == types_.end() ? nullptr : it->second.get();
+}
+
+TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> type) {
+    TypeInfo* raw = type.get();
+    types_[raw->name()] = std::move(type);
+    order_.push_back(raw);
+    return raw;
+}
+
+StructInfo* TypeRegistry::addStruct(std::unique_ptr<StructInfo> info) {
+    structs_.push_back(std::move(info));
+    return structs_.back().get();
+}
+
+}  // namespace px

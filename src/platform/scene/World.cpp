@@ -1,0 +1,629 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/scene/Log.h"
+
+namespace px {
+
+World* World::current_ = nullptr;
+
+namespace {
+uint32_t gNextGeneration = 1;
+World::AssetProviderFactory& assetFactory() {
+    static World::AssetProviderFactory factory;
+    return factory;
+}
+}  // namespace
+
+namespace detail {
+void* resolveHandle(HandleId id) {
+    World* w = World::current();
+    return w ? w->resolve(id) : nullptr;
+}
+HandleId idOf(const Object* object) { return object->id(); }
+HandleId idOf(const Behaviour* behaviour) { return behaviour->id(); }
+}  // namespace detail
+
+World::World(bool makeSystems) {
+    previous_ = current_;
+    current_ = this;
+    RoutineScheduler::setCurrent(&routines_);
+    if (makeSystems)
+        for (const auto& entry : SystemRegistry::get().entries()) addSystem(entry.factory(*this));
+    if (assetFactory()) assets_ = assetFactory()(*this);
+}
+
+World::~World() {
+    current_ = this;
+    RoutineScheduler::setCurrent(&routines_);
+    // Live objects go the regular way, so their behaviours leave the bus and the systems.
+    for (Object* root : std::vector<Object*>(roots_)) destroy(root);
+    destroyPending();
+    assets_.reset();  // the prototypes
+    systems_.clear();
+    current_ = previous_;
+    RoutineScheduler::setCurrent(previous_ ? &previous_->routines_ : nullptr);
+}
+
+World& World::get() {
+    if (!current_) {
+        std::fprintf(stderr, "px::World::get: no world exists\n");
+        std::abort();
+    }
+    return *current_;
+}
+
+void World::setAssetProviderFactory(AssetProviderFactory factory) {
+    assetFactory() = std::move(factory);
+}
+
+void World::setAssetProvider(std::unique_ptr<AssetProvider> provider) {
+    assets_ = std::move(provider);
+}
+
+void World::addSystem(std::unique_ptr<System> system) { systems_.push_back(std::move(system)); }
+
+// ---- handles ----
+
+void* World::resolve(HandleId id) const {
+    if (id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.target : nullptr;
+}
+
+HandleId World::allocateSlot(void* target) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = uint32_t(slots_.size());
+        slots_.push_back({});
+    }
+    uint32_t generation = gNextGeneration++;
+    slots_[index] = {target, generation};
+    return {index, generation};
+}
+
+void World::releaseSlot(HandleId id) {
+    if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
+    slots_[id.index] = {};
+    freeSlots_.push_back(id.index);
+}
+
+// ---- objects ----
+
+Object* World::createObject(const std::string& name, Object* parent) {
+    Object* object = new Object(*this, name);
+    object->id_ = allocateSlot(object);
+    ++objectCount_;
+    if (parent) {
+        object->parent_ = parent;
+        object->prototype_ = parent->prototype_;
+        parent->children_.push_back(object);
+    } else {
+        roots_.push_back(object);
+    }
+    object->activeInHierarchy_ =
+        !object->prototype_ && (parent ? parent->activeInHierarchy_ : true);
+    return object;
+}
+
+Object* World::createPrototype(const std::string& name, Object* parent) {
+    Object* object = new Object(*this, name);
+    object->id_ = allocateSlot(object);
+    object->prototype_ = true;
+    ++objectCount_;
+    if (parent) {
+        object->parent_ = parent;
+        parent->children_.push_back(object);
+    }
+    return object;
+}
+
+void World::registerBehaviour(Behaviour* b) {
+    b->id_ = allocateSlot(b);
+    Object* o = b->object_;
+    if (o->prototype_) return;
+    b->liveIndex_ = live_.size();
+    live_.push_back(b);
+    if (o->activeInHierarchy_) {
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->awake();
+        }
+        if (b->enabled_ && b->isAlive() && o->activeInHierarchy_) enableBehaviour(b);
+    }
+}
+
+void World::enableBehaviour(Behaviour* b) {
+    if (b->enabledCalled_) return;
+    b->enabledCalled_ = true;
+    b->onEnable();
+    if (!b->started_) pendingStart_.push_back(b->id_);
+}
+
+void World::disableBehaviour(Behaviour* b) {
+    if (!b->enabledCalled_) return;
+    b->enabledCalled_ = false;
+    b->onDisable();
+}
+
+void World::behaviourEnabledChanged(Behaviour* b) {
+    if (!b->object_->activeInHierarchy_) return;
+    if (b->enabled_) {
+        if (!b->awoken_) {
+            b->awoken_ = true;
+            b->awake();
+        }
+        enableBehaviour(b);
+    } else {
+        disableBehaviour(b);
+    }
+}
+
+void World::activationChanged(Object* object) {
+    bool parentActive = object->parent_ ? object->parent_->activeInHierarchy_ : true;
+    updateActivation(object, parentActive);
+}
+
+void World::updateActivation(Object* o, bool parentActive) {
+    bool active = !o->prototype_ && !o->destroyed_ && o->activeSelf_ && parentActive;
+    if (active == o->activeInHierarchy_) return;
+    o->activeInHierarchy_ = active;
+    // Index loops: lifecycle calls may add behaviours or children.
+    for (size_t i = 0; i < o->behaviours_.size(); ++i) {
+        Behaviour* b = o->behaviours_[i].get();
+        if (b->destroyed_) continue;
+        if (active) {
+            if (!b->awoken_) {
+                b->awoken_ = true;
+                b->awake();
+            }
+            if (b->enabled_ && o->activeInHierarchy_) enableBehaviour(b);
+        } else {
+            disableBehaviour(b);
+            routines_.stopAll(b->id_);
+        }
+    }
+    for (auto& s : systems_) s->objectActivation(*o, active);
+    for (size_t i = 0; i < o->children_.size(); ++i)
+        updateActivation(o->children_[i], o->activeInHierarchy_);
+}
+
+void World::layerChanged(Object* object) {
+    for (auto& s : systems_) s->objectLayerChanged(*object);
+}
+
+void World::destroy(Object* object) {
+    if (!object || object->destroyed_) return;
+    if (object->prototype_) {
+        logError("World", "destroy", "name", object->name(), "refused", "a prototype");
+        return;
+    }
+    markDestroyed(object);
+    pendingDestroy_.push_back(object);
+}
+
+void World::markDestroyed(Object* o) {
+    o->destroyed_ = true;
+    for (auto& s : systems_) s->objectDestroying(*o);
+    for (auto& bp : o->behaviours_) {
+        Behaviour* b = bp.get();
+        routines_.stopAll(b->id_);
+        cancelInvoke(b, nullptr);
+        if (b->liveIndex_ < live_.size()) live_[b->liveIndex_] = nullptr;
+        b->liveIndex_ = SIZE_MAX;
+        releaseSlot(b->id_);
+    }
+    releaseSlot(o->id_);
+    for (Object* c : o->children_)
+        if (!c->destroyed_) markDestroyed(c);
+}
+
+void World::destroy(Behaviour* b) {
+    if (!b || b->destroyed_ || !b->object_) return;
+    b->destroyed_ = true;
+    routines_.stopAll(b->id_);
+    cancelInvoke(b, nullptr);
+    if (b->liveIndex_ < live_.size()) live_[b->liveIndex_] = nullptr;
+    b->liveIndex_ = SIZE_MAX;
+    releaseSlot(b->id_);
+    pendingBehaviourDestroy_.push_back(b);
+}
+
+void World::unlinkFromParent(Object* o) {
+    if (o->parent_) {
+        auto& list = o->parent_->children_;
+        list.erase(std::remove(list.begin(), list.end(), o), list.end());
+        o->parent_ = nullptr;
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+    }
+}
+
+void World::finalDestroy(Object* o) {
+    // The destroyed operations run while the hierarchy is still in place.
+    for (size_t i = 0; i < o->behaviours_.size(); ++i) {
+        Behaviour* b = o->behaviours_[i].get();
+        if (b->enabledCalled_) {
+            b->enabledCalled_ = false;
+            b->onDisable();
+        }
+        if (b->awoken_) b->onDestroy();
+    }
+    for (size_t i = 0; i < o->children_.size(); ++i) finalDestroy(o->children_[i]);
+}
+
+namespace {
+void deleteTree(Object* o, size_t& count) {
+    for (Object* c : o->children()) deleteTree(c, count);
+    --count;
+    delete o;
+}
+}  // namespace
+
+void World::destroyPending() {
+    destroyPendingBehaviours();
+    while (!pendingDestroy_.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pendingDestroy_);
+        for (Object* o : batch) finalDestroy(o);
+        for (Object* o : batch) {
+            unlinkFromParent(o);
+            deleteTree(o, objectCount_);
+        }
+        destroyPendingBehaviours();
+    }
+}
+
+void World::destroyPendingBehaviours() {
+    while (!pendingBehaviourDestroy_.empty()) {
+        std::vector<Behaviour*> batch;
+        batch.swap(pendingBehaviourDestroy_);
+        for (Behaviour* b : batch) {
+            Object* o = b->object_;
+            if (b->enabledCalled_) {
+                b->enabledCalled_ = false;
+                b->onDisable();
+            }
+            if (b->awoken_) b->onDestroy();
+            // The object may be on its way out too; then it deletes the behaviour itself.
+            if (o->destroyed_) continue;
+            auto& list = o->behaviours_;
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [b](const std::unique_ptr<Behaviour>& p) {
+                                          return p.get() == b;
+                                      }),
+                       list.end());
+        }
+    }
+}
+
+void World::deletePrototype(Object* root) {
+    if (!root) return;
+    for (Object* c : std::vector<Object*>(root->children_)) deletePrototype(c);
+    for (auto& b : root->behaviours_) releaseSlot(b->id_);
+    releaseSlot(root->id_);
+    if (root->parent_) {
+        auto& list = root->parent_->children_;
+        list.erase(std::remove(list.begin(), list.end(), root), list.end());
+    }
+    --objectCount_;
+    delete root;
+}
+
+void World::keepAcrossLoads(Object* object) {
+    if (object) object->root()->keepAcrossLoads_ = true;
+}
+
+Object* World::findRoot(const std::string& name) const {
+    for (Object* r : roots_)
+        if (!r->destroyed_ && r->name_ == name) return r;
+    return nullptr;
+}
+
+void World::forEachBehaviour(const TypeInfo* type, bool includeInactive,
+                             const std::function<void(Behaviour*)>& fn) const {
+    for (size_t i = 0; i < live_.size(); ++i) {
+        Behaviour* b = live_[i];
+        if (!b || !b->type()->isA(type)) continue;
+        if (!includeInactive && !b->object_->activeInHierarchy_) continue;
+        fn(b);
+    }
+}
+
+// ---- cloning ----
+
+Object* World::clone(const Object* source, Object* parent) {
+    if (!source || source->destroyed_) return nullptr;
+    uint64_t serial = ++cloneSerial_;
+    std::vector<Object*> made;
+    made.reserve(16);
+    Object* root = cloneTree(source, nullptr, serial, made);
+    for (Object* o : made)
+        for (auto& b : o->behaviours_)
+            if (b->type()->chainHasReferences()) remapReferences(b.get(), serial);
+    adoptPrototypeAsChild(root, parent);
+    return root;
+}
+
+Object* World::cloneTree(const Object* src, Object* parent, uint64_t serial,
+                         std::vector<Object*>& made) {
+    Object* copy = createPrototype(src->name_, parent);
+    made.push_back(copy);
+    Object* mutableSrc = const_cast<Object*>(src);
+    mutableSrc->cloneTarget_ = copy;
+    mutableSrc->cloneSerial_ = serial;
+    copy->tag_ = src->tag_;
+    copy->layer_ = src->layer_;
+    copy->activeSelf_ = src->activeSelf_;
+    copy->localPosition_ = src->localPosition_;
+    copy->localRotation_ = src->localRotation_;
+    copy->localScale_ = src->localScale_;
+    copy->behaviours_.reserve(src->behaviours_.size());
+    for (auto& b : src->behaviours_) {
+        if (b->destroyed_) continue;
+        Behaviour* dup = b->cloneBehaviour();
+        if (!dup) continue;
+        copy->adoptBehaviour(std::unique_ptr<Behaviour>(dup));
+    }
+    copy->children_.reserve(src->children_.size());
+    for (const Object* c : src->children_)
+        if (!c->destroyed_) cloneTree(c, copy, serial, made);
+    return copy;
+}
+
+namespace {
+// Points references into the cloned tree at the copies; references outside stay as they are.
+void remapValue(World& world, const TypeDesc* type, void* value, uint64_t serial,
+                const std::function<void(HandleId&)>& remapObject,
+                const std::function<void(HandleId&)>& remapBehaviour) {
+    switch (type->kind) {
+        case FieldKind::ObjectRef: remapObject(*reinterpret_cast<HandleId*>(value)); break;
+        case FieldKind::BehaviourRef: remapBehaviour(*reinterpret_cast<HandleId*>(value)); break;
+        case FieldKind::List: {
+            if (!type->element->hasReferences()) break;
+            size_t n = type->listSize(value);
+            for (size_t i = 0; i < n; ++i)
+                remapValue(world, type->element, type->listAt(value, i), serial, remapObject,
+                           remapBehaviour);
+            break;
+        }
+        case FieldKind::Struct:
+            for (const FieldInfo& f : type->structInfo->fields())
+                if (f.type->hasReferences())
+                    remapValue(world, f.type, f.access(value), serial, remapObject,
+                               remapBehaviour);
+            break;
+        default: break;
+    }
+}
+}  // namespace
+
+void World::remapReferences(Behaviour* copy, uint64_t serial) {
+    auto remapObject = [this, serial](HandleId& id) {
+        auto* target = static_cast<Object*>(resolve(id));
+        if (target && target->cloneSerial_ == serial) id = target->cloneTarget_->id_;
+    };
+    auto remapBehaviour = [this, serial](HandleId& id) {
+        auto* target = static_cast<Behaviour*>(resolve(id));
+        if (!target || target->object_->cloneSerial_ != serial) return;
+        Object* from = target->object_;
+        Object* to = from->cloneTarget_;
+        for (size_t i = 0; i < from->behaviours_.size() && i < to->behaviours_.size(); ++i)
+            if (from->behaviours_[i].get() == target) id = to->behaviours_[i]->id_;
+    };
+    copy->type()->forEachField([&](const FieldInfo& f) {
+        if (f.type->hasReferences())
+            remapValue(*this, f.type, f.access(copy), serial, remapObject, remapBehaviour);
+    });
+}
+
+void World::makeLive(Object* o) {
+    o->prototype_ = false;
+    for (auto& b : o->behaviours_) {
+        b->liveIndex_ = live_.size();
+        live_.push_back(b.get());
+    }
+    for (Object* c : o->children_) makeLive(c);
+}
+
+void World::adoptPrototypeAsChild(Object* root, Object* parent) {
+    makeLive(root);
+    root->parent_ = parent;
+    if (parent) {
+        parent->children_.push_back(root);
+    } else {
+        roots_.push_back(root);
+    }
+    root->markWorldDirtyAll();
+    updateActivation(root, parent ? parent->activeInHierarchy_ : true);
+}
+
+void World::adoptPrototypeAsRoot(Object* root) { adoptPrototypeAsChild(root, nullptr); }
+
+Object* World::cloneTemplate(const std::string& name, Object* parent) {
+    Object* prototype = assets_ ? assets_->templatePrototype(*this, name) : nullptr;
+    if (!prototype) {
+        logError("World", "cloneTemplate", "missing", name);
+        return nullptr;
+    }
+    return clone(prototype, parent);
+}
+
+// ---- scenes ----
+
+void World::loadScene(const std::string& name) {
+    pendingScene_ = name;
+    hasPendingScene_ = true;
+}
+
+void World::loadSceneNow(const std::string& name) { performSceneLoad(name); }
+
+void World::performSceneLoad(const std::string& name) {
+    if (!assets_) {
+        logError("World", "loadScene", "name", name, "problem", "no scene data module");
+        return;
+    }
+    // The new scene is read and checked whole before the old one goes: a broken scene leaves
+    // the running one as it was.
+    std::vector<Object*> newRoots = assets_->sceneRoots(*this, name);
+    for (Object* r : std::vector<Object*>(roots_))
+        if (!r->keepAcrossLoads_) destroy(r);
+    destroyPending();
+    compactLive();
+    sceneName_ = name;
+    for (Object* r : newRoots) adoptPrototypeAsRoot(r);
+}
+
+// ---- scheduled calls ----
+
+void World::scheduleInvoke(Behaviour* owner, const std::string& op, float delay, float repeat) {
+    invocations_.push_back(
+        {++invokeSerial_, false, owner->id_, op, time_ + std::max(0.0f, delay), repeat});
+}
+
+void World::cancelInvoke(const Behaviour* owner, const std::string* op) {
+    for (Invocation& inv : invocations_)
+        if (inv.owner == owner->id_ && (!op || inv.op == *op)) inv.cancelled = true;
+}
+
+bool World::isInvoking(const Behaviour* owner, const std::string& op) const {
+    for (const Invocation& inv : invocations_)
+        if (!inv.cancelled && inv.owner == owner->id_ && inv.op == op) return true;
+    return false;
+}
+
+void World::runInvocations() {
+    size_t count = invocations_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (invocations_[i].cancelled || invocations_[i].due > time_ + 1e-9) continue;
+        Invocation inv = invocations_[i];
+        if (inv.repeat > 0) {
+            invocations_[i].due += inv.repeat;
+        } else {
+            invocations_[i].cancelled = true;
+        }
+        auto* owner = static_cast<Behaviour*>(resolve(inv.owner));
+        if (!owner) {
+            invocations_[i].cancelled = true;
+            continue;
+        }
+        if (!owner->callOperation(inv.op))
+            logWarning(owner->className(), "invoke", "missingOperation", inv.op);
+    }
+    std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });
+}
+
+// ---- the frame ----
+
+void World::runPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<HandleId> batch;
+        batch.swap(pendingStart_);
+        for (HandleId id : batch) {
+            auto* b = static_cast<Behaviour*>(resolve(id));
+            if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+            b->started_ = true;
+            b->start();
+        }
+    }
+}
+
+void World::runFixedStep() {
+    inFixedStep_ = true;
+    runPendingStarts();
+    size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = live_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+    }
+    for (auto& s : systems_) s->physicsStep(kFixedStep);
+    routines_.tick(WaitKind::FixedStep, time_, unscaledTime_);
+    ++fixedStepCount_;
+    inFixedStep_ = false;
+}
+
+void World::frame(float unscaledDt) {
+    current_ = this;
+    RoutineScheduler::setCurrent(&routines_);
+    unscaledDeltaTime_ = unscaledDt;
+    deltaTime_ = unscaledDt * timeScale_;
+    unscaledTime_ += unscaledDt;
+    time_ += deltaTime_;
+    routines_.scaledNow = time_;
+    routines_.unscaledNow = unscaledTime_;
+
+    for (auto& s : systems_) s->platformEvents();
+
+    fixedAccumulator_ += deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= kFixedStep && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= kFixedStep;
+        runFixedStep();
+        ++steps;
+    }
+    // A long frame runs at most eight steps; the time beyond them is dropped.
+    if (fixedAccumulator_ >= kFixedStep) fixedAccumulator_ = std::fmod(fixedAccumulator_, kFixedStep);
+
+    for (auto& s : systems_) s->pointerEvents();
+    runPendingStarts();
+
+    size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = live_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->update();
+    }
+    routines_.tick(WaitKind::Frame, time_, unscaledTime_);
+    runInvocations();
+
+    for (auto& s : systems_) s->animate(deltaTime_, unscaledDeltaTime_);
+
+    count = live_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = live_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+    }
+
+    if (rendering_)
+        for (auto& s : systems_) s->render();
+
+    routines_.tick(WaitKind::EndOfFrame, time_, unscaledTime_);
+    destroyPending();
+    compactLive();
+    ++frameCount_;
+
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        performSceneLoad(pendingScene_);
+    }
+}
+
+void World::compactLive() {
+    size_t out = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        Behaviour* b = live_[i];
+        if (!b) continue;
+        b->liveIndex_ = out;
+        live_[out++] = b;
+    }
+    live_.resize(out);
+}
+
+void World::applicationPause(bool paused) {
+    for (auto& s : systems_) s->applicationPause(paused);
+    for (size_t i = 0; i < live_.size(); ++i)
+        if (Behaviour* b = live_[i]; b && b->isActiveAndEnabled()) b->onApplicationPause(paused);
+}
+
+void World::applicationFocus(bool focused) {
+    for (size_t i = 0; i < live_.size(); ++i)
+        if (Behaviour* b = live_[i]; b && b->isActiveAndEnabled()) b->onApplicationFocus(focused);
+}
+
+}  // namespace px
