@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <type_traits>
 
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
@@ -14,7 +15,9 @@ public:
     Callback(std::nullptr_t) {}
     // A call with no receiver to check (a free function or a lambda that captures nothing
     // that can die).
-    Callback(std::function<void()> fn) : fn_(std::move(fn)) {}
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&> &&
+                                                !std::is_same_v<std::decay_t<F>, Callback>>>
+    Callback(F&& fn) : fn_(std::forward<F>(fn)) {}
     Callback(const Behaviour* receiver, std::function<void()> fn)
         : fn_(std::move(fn)), receiver_(receiver), bound_(receiver != nullptr) {}
     template <class T>

@@ -135,8 +135,8 @@ bool RoutineScheduler::isDue(const RoutineState& s, WaitKind kind, double scaled
         // The frame point also ends waits of seconds and conditions.
         switch (s.wait) {
             case WaitKind::Frame: return true;
-            case WaitKind::Seconds: return scaled + 1e-9 >= s.due;
-            case WaitKind::UnscaledSeconds: return unscaled + 1e-9 >= s.due;
+            case WaitKind::Seconds: return scaled + 1e-6 >= s.due;
+            case WaitKind::UnscaledSeconds: return unscaled + 1e-6 >= s.due;
             case WaitKind::Until: return !s.until || s.until();
             default: return false;
         }

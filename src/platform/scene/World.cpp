@@ -502,7 +502,7 @@ bool World::isInvoking(const Behaviour* owner, const std::string& op) const {
 void World::runInvocations() {
     size_t count = invocations_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (invocations_[i].cancelled || invocations_[i].due > time_ + 1e-9) continue;
+        if (invocations_[i].cancelled || invocations_[i].due > time_ + 1e-6) continue;
         Invocation inv = invocations_[i];
         if (inv.repeat > 0) {
             invocations_[i].due += inv.repeat;
