@@ -150,6 +150,9 @@ private:
     bool destroyed_ = false;
     bool prototype_ = false;
     bool keepAcrossLoads_ = false;
+    bool finalized_ = false;
+    bool unlinking_ = false;      // leaving with the batch being destroyed
+    bool sweepChildren_ = false;  // a child of this object leaves with that batch
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;

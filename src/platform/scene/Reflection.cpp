@@ -45,10 +45,17 @@ const OpInfo* TypeInfo::findOp(const std::string& name) const {
     return nullptr;
 }
 
-bool TypeInfo::chainHasReferences() const {
-    for (const TypeInfo* t = this; t; t = t->base_)
-        if (t->hasReferences()) return true;
-    return false;
+bool TypeInfo::chainHasReferences() const { return !referenceFields().empty(); }
+
+const std::vector<const FieldInfo*>& TypeInfo::referenceFields() const {
+    // Registration is over before the first clone, so the list never changes once made.
+    if (!referenceFieldsKnown_) {
+        for (const TypeInfo* t = this; t; t = t->base_)
+            for (const FieldInfo& f : t->fields())
+                if (f.type->hasReferences()) referenceFields_.push_back(&f);
+        referenceFieldsKnown_ = true;
+    }
+    return referenceFields_;
 }
 
 void TypeInfo::forEachField(const std::function<void(const FieldInfo&)>& fn) const {

@@ -117,12 +117,16 @@ public:
     bool chainHasReferences() const;
     // Calls fn for every field of the chain, base fields first.
     void forEachField(const std::function<void(const FieldInfo&)>& fn) const;
+    // The fields of the chain that hold references (the cloner remaps them).
+    const std::vector<const FieldInfo*>& referenceFields() const;
 
 private:
     std::string name_;
     const TypeInfo* base_;
     Behaviour* (*factory_)();
     std::map<std::string, OpInfo> ops_;
+    mutable std::vector<const FieldInfo*> referenceFields_;
+    mutable bool referenceFieldsKnown_ = false;
 };
 
 class TypeRegistry {

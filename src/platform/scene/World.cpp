@@ -246,7 +246,32 @@ void World::unlinkFromParent(Object* o) {
     }
 }
 
+void World::unlinkBatch(const std::vector<Object*>& batch) {
+    // Many children of one parent often go together (a track's pipes): each list is swept once.
+    std::vector<Object*> parents;
+    bool anyRoot = false;
+    for (Object* o : batch) {
+        o->unlinking_ = true;
+        if (!o->parent_) {
+            anyRoot = true;
+        } else if (!o->parent_->sweepChildren_) {
+            o->parent_->sweepChildren_ = true;
+            parents.push_back(o->parent_);
+        }
+    }
+    auto leaving = [](Object* c) { return c->unlinking_; };
+    for (Object* p : parents) {
+        std::erase_if(p->children_, leaving);
+        p->sweepChildren_ = false;
+    }
+    if (anyRoot) std::erase_if(roots_, leaving);
+    for (Object* o : batch) o->parent_ = nullptr;
+}
+
 void World::finalDestroy(Object* o) {
+    // A child destroyed on its own in the same frame as its parent is finished only once.
+    if (o->finalized_) return;
+    o->finalized_ = true;
     // The destroyed operations run while the hierarchy is still in place.
     for (size_t i = 0; i < o->behaviours_.size(); ++i) {
         Behaviour* b = o->behaviours_[i].get();
@@ -273,10 +298,8 @@ void World::destroyPending() {
         std::vector<Object*> batch;
         batch.swap(pendingDestroy_);
         for (Object* o : batch) finalDestroy(o);
-        for (Object* o : batch) {
-            unlinkFromParent(o);
-            deleteTree(o, objectCount_);
-        }
+        unlinkBatch(batch);
+        for (Object* o : batch) deleteTree(o, objectCount_);
         destroyPendingBehaviours();
     }
 }
@@ -380,9 +403,9 @@ Object* World::cloneTree(const Object* src, Object* parent, uint64_t serial,
 
 namespace {
 // Points references into the cloned tree at the copies; references outside stay as they are.
-void remapValue(World& world, const TypeDesc* type, void* value, uint64_t serial,
-                const std::function<void(HandleId&)>& remapObject,
-                const std::function<void(HandleId&)>& remapBehaviour) {
+template <class RemapObject, class RemapBehaviour>
+void remapValue(const TypeDesc* type, void* value, RemapObject& remapObject,
+                RemapBehaviour& remapBehaviour) {
     switch (type->kind) {
         case FieldKind::ObjectRef: remapObject(*reinterpret_cast<HandleId*>(value)); break;
         case FieldKind::BehaviourRef: remapBehaviour(*reinterpret_cast<HandleId*>(value)); break;
@@ -390,15 +413,13 @@ void remapValue(World& world, const TypeDesc* type, void* value, uint64_t serial
             if (!type->element->hasReferences()) break;
             size_t n = type->listSize(value);
             for (size_t i = 0; i < n; ++i)
-                remapValue(world, type->element, type->listAt(value, i), serial, remapObject,
-                           remapBehaviour);
+                remapValue(type->element, type->listAt(value, i), remapObject, remapBehaviour);
             break;
         }
         case FieldKind::Struct:
             for (const FieldInfo& f : type->structInfo->fields())
                 if (f.type->hasReferences())
-                    remapValue(world, f.type, f.access(value), serial, remapObject,
-                               remapBehaviour);
+                    remapValue(f.type, f.access(value), remapObject, remapBehaviour);
             break;
         default: break;
     }
@@ -418,10 +439,8 @@ void World::remapReferences(Behaviour* copy, uint64_t serial) {
         for (size_t i = 0; i < from->behaviours_.size() && i < to->behaviours_.size(); ++i)
             if (from->behaviours_[i].get() == target) id = to->behaviours_[i]->id_;
     };
-    copy->type()->forEachField([&](const FieldInfo& f) {
-        if (f.type->hasReferences())
-            remapValue(*this, f.type, f.access(copy), serial, remapObject, remapBehaviour);
-    });
+    for (const FieldInfo* f : copy->type()->referenceFields())
+        remapValue(f->type, f->access(copy), remapObject, remapBehaviour);
 }
 
 void World::makeLive(Object* o) {

@@ -161,6 +161,7 @@ private:
     void remapReferences(Behaviour* copy, uint64_t serial);
     void performSceneLoad(const std::string& name);
     void unlinkFromParent(Object* object);
+    void unlinkBatch(const std::vector<Object*>& batch);
     void makeLive(Object* object);
     void adoptPrototypeAsChild(Object* root, Object* parent);
 public:
