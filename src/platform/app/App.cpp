@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Display.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Random.h"
 #include "platform/scene/Report.h"
 #include "platform/scene/World.h"
 
@@ -74,6 +75,7 @@ int App::main(int argc, const char* const* argv) {
 
 int App::run(const AppConfig& config) {
     AppConfig::current() = config;
+    Random::reseedGameplay(config.seed);
     return config.headless ? runHeadless(config) : runWindowed(config);
 }
 

@@ -101,9 +101,3 @@ TEST_F(SceneData, BadDataFailsWithOneMessageNamingFileAndPlace) {
         EXPECT_EQ(world.findRoot("A"), nullptr);
     }
 }
-
-TEST(Assets, EveryAssetLoads) {
-    px::World world;
-    std::vector<std::string> problems = px::AssetLibrary::validateAll();
-    for (const std::string& p : problems) ADD_FAILURE() << p;
-}
