@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/data/DataError.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Display.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/Report.h"
 #include "platform/scene/World.h"
+#include "platform/store/PrefsStore.h"
 
 namespace px {
 namespace {
@@ -76,7 +78,22 @@ int App::main(int argc, const char* const* argv) {
 int App::run(const AppConfig& config) {
     AppConfig::current() = config;
     Random::reseedGameplay(config.seed);
-    return config.headless ? runHeadless(config) : runWindowed(config);
+    if (config.headless) AudioEngine::setStartOutput(AudioOutput::None);
+    // The player's progress lives in the data folder. A headless run without --data-dir keeps
+    // its progress in memory, so tests and benchmarks never touch a player's saved game.
+    std::unique_ptr<PrefsStore> store;
+    if (!config.headless || !config.dataDir.empty()) {
+        store = std::make_unique<PrefsStore>(config.dataDir.empty() ? PrefsStore::defaultDataDir()
+                                                                    : std::filesystem::path(config.dataDir));
+        PrefsStore::setCurrent(store.get());
+        if (!store->lastProblem().empty()) std::cerr << "pylonix: " << store->lastProblem() << "\n";
+    }
+    int code = config.headless ? runHeadless(config) : runWindowed(config);
+    if (store) {
+        store->checkpoint();
+        PrefsStore::setCurrent(nullptr);
+    }
+    return code;
 }
 
 int App::runHeadless(const AppConfig& config) {

@@ -155,13 +155,19 @@ public:
     }
 };
 
+namespace {
+AudioOutput gStartOutput = AudioOutput::Default;
+}
+
+void AudioEngine::setStartOutput(AudioOutput output) { gStartOutput = output; }
+
 AudioEngine& AudioEngine::get() {
     static AudioEngine engine;
     return engine;
 }
 
 AudioEngine::AudioEngine() : impl_(std::make_unique<Impl>()) {
-    impl_->device.open(AudioOutput::Default);
+    impl_->device.open(gStartOutput);
     impl_->pool.attach(impl_->device, kDefaultVoices);
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr std::size_t kDefaultVoices = 64;
 
     static AudioEngine& get();
+    // The output the engine opens when first used (headless runs open none: no sound at all).
+    static void setStartOutput(AudioOutput output);
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
