@@ -14,13 +14,17 @@ public:
     void update() override {}
     void lateUpdate() override {}
 };
-PX_REGISTER(Idle) { PX_FIELD(link); }
+PX_REGISTER(Idle) {
+    PX_FIELD(link);
+}
 
 static void FrameOf10000Behaviours(benchmark::State& state) {
     px::World world(false);
-    for (int i = 0; i < 10000; ++i) world.createObject("o")->addBehaviour<Idle>();
+    for (int i = 0; i < 10000; ++i)
+        world.createObject("o")->addBehaviour<Idle>();
     world.frame(1.0f / 60);
-    for (auto _ : state) world.frame(1.0f / 60);
+    for (auto _ : state)
+        world.frame(1.0f / 60);
     state.counters["behaviours"] = 10000;
 }
 BENCHMARK(FrameOf10000Behaviours)->Unit(benchmark::kMicrosecond);
@@ -44,8 +48,10 @@ static void CloneAndDestroy1000(benchmark::State& state) {
     px::Object* parent = world.createObject("Track");
     std::vector<px::Object*> made(1000);
     for (auto _ : state) {
-        for (auto& m : made) m = world.clone(prototype, parent);
-        for (auto* m : made) world.destroy(m);
+        for (auto& m : made)
+            m = world.clone(prototype, parent);
+        for (auto* m : made)
+            world.destroy(m);
         world.frame(1.0f / 60);  // destruction happens at the end of the frame
     }
     state.counters["objects"] = 20000;

@@ -4,7 +4,9 @@
 
 PX_REGISTER(ClassAnimDestroyOnEnd) {}
 
-void ClassAnimDestroyOnEnd::start() { Super::start(); }
+void ClassAnimDestroyOnEnd::start() {
+    Super::start();
+}
 
 void ClassAnimDestroyOnEnd::stopAnimate() {
     Super::stopAnimate();

@@ -13,11 +13,13 @@ PX_REGISTER(ClassBaseAnimation) {
 
 void ClassBaseAnimation::start() {
     Super::start();
-    if (!anim) anim = getBehaviour<px::Animator>();
+    if (!anim)
+        anim = getBehaviour<px::Animator>();
 }
 
 px::Animator* ClassBaseAnimation::player() {
-    if (!anim) anim = getBehaviour<px::Animator>();
+    if (!anim)
+        anim = getBehaviour<px::Animator>();
     return anim.get();
 }
 
@@ -35,23 +37,27 @@ void ClassBaseAnimation::playAnimate(float speed) {
 
 void ClassBaseAnimation::playAnimate(const std::string& nameAnim) {
     px::Animator* a = player();
-    if (!a) return;
+    if (!a)
+        return;
     a->setSpeed(1);
     a->play(nameAnim, 0, 0.0f);
     isAnimPlaying = true;
 }
 
 void ClassBaseAnimation::stopAnimate() {
-    if (px::Animator* a = player()) a->setSpeed(0);
+    if (px::Animator* a = player())
+        a->setSpeed(0);
     isAnimPlaying = false;
 }
 
 float ClassBaseAnimation::getAnimLengh(const std::string& nameAnim) {
     lastAnimLengh = 0;
     px::Animator* a = player();
-    if (!a) return 0;
+    if (!a)
+        return 0;
     for (const px::AnimationClip* clip : a->clips())
-        if (clip->name == nameAnim) lastAnimLengh = clip->length * kFramesPerSecond;
+        if (clip->name == nameAnim)
+            lastAnimLengh = clip->length * kFramesPerSecond;
     return lastAnimLengh;
 }
 
@@ -60,8 +66,7 @@ void ClassBaseAnimation::gotoAndStop(const std::string& nameAnim, int numFrame) 
     px::Animator* a = player();
     // A clip of no length has no frames to go to (and would divide by zero).
     if (!a || length <= 0) {
-        px::logWarning(className(), "gotoAndStop", "nameAnim", nameAnim, "problem",
-                       "no such clip");
+        px::logWarning(className(), "gotoAndStop", "nameAnim", nameAnim, "problem", "no such clip");
         return;
     }
     a->play(nameAnim, 0, (1.0f / length) * float(numFrame - 1));

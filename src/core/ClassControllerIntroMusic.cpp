@@ -7,15 +7,19 @@
 
 ClassControllerIntroMusic* ClassControllerIntroMusic::ControllerIntroMusic = nullptr;
 
-PX_REGISTER(ClassControllerIntroMusic) { PX_FIELD(isIgnorHERO_FIRST_JUMP); }
+PX_REGISTER(ClassControllerIntroMusic) {
+    PX_FIELD(isIgnorHERO_FIRST_JUMP);
+}
 
 ClassControllerIntroMusic* ClassControllerIntroMusic::Init() {
-    if (!ControllerIntroMusic) px::World::get().cloneTemplate("templates/controllerIntroMusic");
+    if (!ControllerIntroMusic)
+        px::World::get().cloneTemplate("templates/controllerIntroMusic");
     return ControllerIntroMusic;
 }
 
 void ClassControllerIntroMusic::awake() {
-    if (ControllerIntroMusic) return;  // a second copy stays idle
+    if (ControllerIntroMusic)
+        return;  // a second copy stays idle
     ClassMusic::PlayMusic("musMenuStart", kMenuMusicVolume, true);
     NotificationCenter::GetI()->addCallback(ClassEventsName::HERO_FIRST_JUMP, this,
                                             &ClassControllerIntroMusic::heroFirstJump);
@@ -25,7 +29,8 @@ void ClassControllerIntroMusic::awake() {
 }
 
 void ClassControllerIntroMusic::heroFirstJump(px::Behaviour*) {
-    if (isIgnorHERO_FIRST_JUMP) return;
+    if (isIgnorHERO_FIRST_JUMP)
+        return;
     NotificationCenter::GetI()->removeCallback(ClassEventsName::HERO_FIRST_JUMP, this,
                                                &ClassControllerIntroMusic::heroFirstJump);
     subscribed_ = false;
@@ -33,7 +38,8 @@ void ClassControllerIntroMusic::heroFirstJump(px::Behaviour*) {
 }
 
 void ClassControllerIntroMusic::onDestroy() {
-    if (ControllerIntroMusic == this) ControllerIntroMusic = nullptr;
+    if (ControllerIntroMusic == this)
+        ControllerIntroMusic = nullptr;
     if (subscribed_)
         NotificationCenter::GetI()->removeCallback(ClassEventsName::HERO_FIRST_JUMP, this,
                                                    &ClassControllerIntroMusic::heroFirstJump);

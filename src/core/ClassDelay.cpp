@@ -11,7 +11,8 @@ px::Routine framesRoutine(px::Handle<px::Object> owner, int delayFrames,
             co_await px::nextFixedStep();
             continue;
         }
-        if (owner.get() && callBack) callBack();
+        if (owner.get() && callBack)
+            callBack();
         co_return;
     }
 }
@@ -19,19 +20,23 @@ px::Routine framesRoutine(px::Handle<px::Object> owner, int delayFrames,
 px::Routine secondsRoutine(px::Handle<px::Object> owner, float delaySecond,
                            ClassDelay::CallBack callBack) {
     co_await px::waitSeconds(delaySecond);
-    if (owner.get() && callBack) callBack();
+    if (owner.get() && callBack)
+        callBack();
 }
 }  // namespace
 
 px::RoutineId ClassDelay::delayFramesCallBack(px::Behaviour* behavior, int delayFrames,
                                               CallBack callBack) {
-    if (!behavior || !behavior->isAlive()) return 0;
-    return behavior->startRoutine(framesRoutine(behavior->object(), delayFrames, std::move(callBack)));
+    if (!behavior || !behavior->isAlive())
+        return 0;
+    return behavior->startRoutine(
+        framesRoutine(behavior->object(), delayFrames, std::move(callBack)));
 }
 
 px::RoutineId ClassDelay::delaySecondCallBack(px::Behaviour* behavior, float delaySecond,
                                               CallBack callBack) {
-    if (!behavior || !behavior->isAlive()) return 0;
+    if (!behavior || !behavior->isAlive())
+        return 0;
     return behavior->startRoutine(
         secondsRoutine(behavior->object(), delaySecond, std::move(callBack)));
 }

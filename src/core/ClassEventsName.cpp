@@ -19,7 +19,8 @@ const std::string ClassEventsName::TIME_SCALE_1 = "TIME_SCALE_1";
 const std::string ClassEventsName::STAR_ON_UP_TAKED = "STAR_ON_UP_TAKED";
 const std::string ClassEventsName::ROCKET_LAUNCH = "ROCKET_LAUNCH";
 const std::string ClassEventsName::HERO_CHANGED_CURSE = "HERO_CHANGED_CURSE";
-const std::string ClassEventsName::CAMERA_COMES_TO_HERO_TO_START_MOVE = "CAMERA_COMES_TO_HERO_TO_START_MOVE";
+const std::string ClassEventsName::CAMERA_COMES_TO_HERO_TO_START_MOVE =
+    "CAMERA_COMES_TO_HERO_TO_START_MOVE";
 const std::string ClassEventsName::ALL_TARAKAN_ON_LEVEL_KILLED = "ALL_TARAKAN_KILLED";
 const std::string ClassEventsName::BUGS_KILLED_30 = "BUGS_KILLED_30";
 const std::string ClassEventsName::BUGS_KILLED_60 = "BUGS_KILLED_60";
@@ -31,7 +32,8 @@ const std::string ClassEventsName::PROTECTOR_DEACTIVATED = "PROTECTOR_DEACTIVATE
 const std::string ClassEventsName::PANEL_CONTINUE_ALLOW = "PANEL_CONTINUE_ALLOW";
 const std::string ClassEventsName::PANEL_CONTINUE_DONT_ALLOW = "PANEL_CONTINUE_DONT_ALLOW";
 const std::string ClassEventsName::PLAYER_LAST_FRAGMENT_OVER = "PLAYER_LAST_FRAGMENT_OVER";
-const std::string ClassEventsName::FRAGMENT_MOVE_DIRECTION_STARTED = "FRAGMENT_MOVE_DIRECTION_STARTED";
+const std::string ClassEventsName::FRAGMENT_MOVE_DIRECTION_STARTED =
+    "FRAGMENT_MOVE_DIRECTION_STARTED";
 const std::string ClassEventsName::LEVEL_PANEL_SHOWED = "LEVEL_PANEL_SHOWED";
 const std::string ClassEventsName::LEVEL_PANEL_HIDED = "LEVEL_PANEL_HIDED";
 const std::string ClassEventsName::HERO_TOUCH_TOP = "HERO_TOUCH_TOP";
@@ -56,7 +58,8 @@ const std::string ClassEventsName::REACTOR_ACTIVATED = "REACTOR_ACTIVATED";
 const std::string ClassEventsName::HERO_HANDS_UP = "HERO_HANDS_UP";
 const std::string ClassEventsName::TARAKAN_HIT = "TARAKAN_HIT";
 const std::string ClassEventsName::FRAGMENT_OVERPLAY = "FRAGMENT_OVERPLAY";
-const std::string ClassEventsName::READY_TO_PLAY_AFTER_ROOF_ELECTO_ON = "READY_TO_PLAY_AFTER_ROOF_ELECTO_ON";
+const std::string ClassEventsName::READY_TO_PLAY_AFTER_ROOF_ELECTO_ON =
+    "READY_TO_PLAY_AFTER_ROOF_ELECTO_ON";
 const std::string ClassEventsName::FRAGMENT_LEVEL_COMPLETE = "FRAGMENT_LEVEL_COMPLETE";
 const std::string ClassEventsName::NEED_SHOW_WIN = "NEED_SHOW_WIN";
 const std::string ClassEventsName::PLAYER_OVERPLAY = "PLAYER_OVERPLAY";

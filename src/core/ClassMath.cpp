@@ -5,7 +5,8 @@
 
 namespace {
 float percentOf(glm::vec2 range, float number, bool clamp) {
-    if (clamp) number = std::clamp(number, std::min(range.x, range.y), std::max(range.x, range.y));
+    if (clamp)
+        number = std::clamp(number, std::min(range.x, range.y), std::max(range.x, range.y));
     return (number - range.x) * 100.0f / (range.y - range.x);
 }
 }  // namespace
@@ -16,22 +17,24 @@ float ClassMath::GetAnalogNumOnOtherMassive_HightHight(glm::vec2 first, float nu
     return (other.y - other.x) * t / 100.0f + other.x;
 }
 
-float ClassMath::GetAnalogNumOnOtherMassive_HightLow(glm::vec2 first, float number,
-                                                     glm::vec2 other, bool clamp) {
+float ClassMath::GetAnalogNumOnOtherMassive_HightLow(glm::vec2 first, float number, glm::vec2 other,
+                                                     bool clamp) {
     float t = percentOf(first, number, clamp);
     return other.x - (other.x - other.y) * t / 100.0f;
 }
 
 glm::vec3 ClassMath::GetPointOnSegment(glm::vec3 start, glm::vec3 end, float distance) {
     float length = glm::length(end - start);
-    if (distance == 0 || length == 0) return start;
+    if (distance == 0 || length == 0)
+        return start;
     return start + (end - start) * (distance / length);
 }
 
 glm::vec2 ClassMath::GetPointOnSegment(float sx, float sy, float ex, float ey, float distance) {
     glm::vec2 start(sx, sy), end(ex, ey);
     float length = glm::length(end - start);
-    if (distance == 0 || length == 0) return start;
+    if (distance == 0 || length == 0)
+        return start;
     return start + (end - start) * (distance / length);
 }
 

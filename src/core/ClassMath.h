@@ -3,7 +3,6 @@
 
 #include "platform/scene/Object.h"
 
-
 // Stateless numeric helpers.
 class ClassMath {
 public:

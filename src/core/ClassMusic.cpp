@@ -25,7 +25,8 @@ ClassMusic::ClassMusic(const ClassMusic& other)
 ClassMusic::~ClassMusic() = default;
 
 ClassMusic* ClassMusic::instance() {
-    if (Music && Music->isAlive()) return Music;
+    if (Music && Music->isAlive())
+        return Music;
     ClassSound::Init();
     px::World& world = px::World::get();
     px::Object* o = world.createObject("ClassMusic");
@@ -36,7 +37,8 @@ ClassMusic* ClassMusic::instance() {
 }
 
 void ClassMusic::onDestroy() {
-    if (Music == this) Music = nullptr;
+    if (Music == this)
+        Music = nullptr;
     Super::onDestroy();
 }
 
@@ -47,7 +49,8 @@ void ClassMusic::PlayMusic(const std::string& name, float volume, bool isLooping
 void ClassMusic::PlayMusic(px::AudioClipPtr clip, float volume, bool isLooping) {
     ClassMusic* m = instance();
     px::AudioSource& s = *m->source_;
-    if (clip && clip == s.clip()) return;  // the running music goes on, whatever the volume
+    if (clip && clip == s.clip())
+        return;  // the running music goes on, whatever the volume
     m->cancelInvoke("fadeStep");
     m->fading_ = false;
     s.stop();
@@ -55,7 +58,8 @@ void ClassMusic::PlayMusic(px::AudioClipPtr clip, float volume, bool isLooping) 
     s.setVolume(volume);
     m->curVolume = volume;
     s.setLoop(isLooping);
-    if (clip) s.play();
+    if (clip)
+        s.play();
     s.setPitch(1.0f);
     s.setGroup(px::AudioGroup::Music);
 }
@@ -63,7 +67,8 @@ void ClassMusic::PlayMusic(px::AudioClipPtr clip, float volume, bool isLooping) 
 void ClassMusic::StopMusic(bool isWithDamping) {
     px::Log::write(px::Log::Level::Info, "ClassMusic StopMusic");
     ClassMusic* m = instance();
-    if (!m->source_->clip()) return;
+    if (!m->source_->clip())
+        return;
     m->cancelInvoke("fadeStep");
     if (isWithDamping) {
         m->fading_ = true;
@@ -88,7 +93,8 @@ void ClassMusic::fadeStep() {
 
 void ClassMusic::Pause() {
     ClassMusic* m = instance();
-    if (!m->source_->clip()) return;
+    if (!m->source_->clip())
+        return;
     m->cancelInvoke("fadeStep");
     m->source_->pause();
 }
@@ -96,7 +102,8 @@ void ClassMusic::Pause() {
 void ClassMusic::PlayContinue() {
     ClassMusic* m = instance();
     px::AudioSource& s = *m->source_;
-    if (!s.clip() || s.isPlaying()) return;
+    if (!s.clip() || s.isPlaying())
+        return;
     // Paused music goes on from where it was; stopped music starts again.
     if (s.isPaused())
         s.resume();
@@ -106,26 +113,31 @@ void ClassMusic::PlayContinue() {
 
 void ClassMusic::ChangeValume(float volume) {
     ClassMusic* m = instance();
-    if (!m->source_->clip()) return;
+    if (!m->source_->clip())
+        return;
     m->source_->setVolume(volume);
     m->curVolume = volume;
 }
 
 void ClassMusic::ChangePitch(float pitch) {
     ClassMusic* m = instance();
-    if (m->source_->clip()) m->source_->setPitch(pitch);
+    if (m->source_->clip())
+        m->source_->setPitch(pitch);
 }
 
 void ClassMusic::SetIsMute(bool isMute) {
     px::AudioEngine::get().mixer().setFloat("musicValume", isMute ? -80.0f : 0.0f);
 }
 
-void ClassMusic::waitMusicOver(px::Callback onOver) { startRoutine(waitOver(std::move(onOver))); }
+void ClassMusic::waitMusicOver(px::Callback onOver) {
+    startRoutine(waitOver(std::move(onOver)));
+}
 
 px::Routine ClassMusic::waitOver(px::Callback onOver) {
     for (;;) {
         co_await px::endOfFrame();
-        if (!source_->isPlaying()) break;
+        if (!source_->isPlaying())
+            break;
     }
     onOver();
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/DataError.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -41,14 +41,17 @@ ClassSound::ClassSound(const ClassSound& other)
 
 ClassSound::~ClassSound() = default;
 
-void ClassSound::Init() { px::AudioEngine::get(); }
+void ClassSound::Init() {
+    px::AudioEngine::get();
+}
 
 ClassSound* ClassSound::GetSoundObject(const std::string& name, px::Object* parent,
                                        bool singleton) {
     if (singleton) {
         std::erase_if(ArrSounds, [](const px::Handle<ClassSound>& h) { return !h.get(); });
         for (const auto& h : ArrSounds)
-            if (ClassSound* s = h.get(); s && s->isSinglton && s->nameClip == name) return s;
+            if (ClassSound* s = h.get(); s && s->isSinglton && s->nameClip == name)
+                return s;
     }
     px::AudioClipPtr clip = px::AudioEngine::get().loadClip(path + name);
     if (!clip) {
@@ -70,7 +73,8 @@ ClassSound* ClassSound::GetSoundObject(const std::string& name, px::Object* pare
 ClassSound* ClassSound::InitAndPlay(const std::string& name, float volume, bool destroyAfterOver,
                                     bool loop, uint64_t delay) {
     ClassSound* sound = GetSoundObject(name, nullptr, false);
-    if (sound) sound->play(volume, destroyAfterOver, loop, delay);
+    if (sound)
+        sound->play(volume, destroyAfterOver, loop, delay);
     return sound;
 }
 
@@ -80,18 +84,23 @@ void ClassSound::SetIsMute(bool isMute) {
 
 void ClassSound::SetPauseAll() {
     for (const auto& h : ArrSounds)
-        if (ClassSound* s = h.get()) s->setPause();
+        if (ClassSound* s = h.get())
+            s->setPause();
 }
 
 void ClassSound::SetContinueAll() {
     for (const auto& h : ArrSounds)
-        if (ClassSound* s = h.get()) s->setContinue();
+        if (ClassSound* s = h.get())
+            s->setContinue();
 }
 
-bool ClassSound::sourceUsable() const { return isActiveAndEnabled() && source_; }
+bool ClassSound::sourceUsable() const {
+    return isActiveAndEnabled() && source_;
+}
 
 void ClassSound::play(float volume, bool destroyAfterOver, bool loop, uint64_t delay) {
-    if (!sourceUsable()) return;
+    if (!sourceUsable())
+        return;
     isDestroyAfterOver = destroyAfterOver;
     source_->setVolume(volume);
     source_->setLoop(loop);
@@ -100,21 +109,28 @@ void ClassSound::play(float volume, bool destroyAfterOver, bool loop, uint64_t d
 }
 
 void ClassSound::setVolume(float volume) {
-    if (!sourceUsable()) return;
+    if (!sourceUsable())
+        return;
     volumeSound = volume;
     source_->setVolume(volume);
 }
 
-void ClassSound::stop() { source_->stop(); }
-
-void ClassSound::setPause() {
-    if (source_->isPlaying()) source_->pause();
+void ClassSound::stop() {
+    source_->stop();
 }
 
-void ClassSound::setContinue() { source_->resume(); }
+void ClassSound::setPause() {
+    if (source_->isPlaying())
+        source_->pause();
+}
+
+void ClassSound::setContinue() {
+    source_->resume();
+}
 
 void ClassSound::stopWithDamping(bool destroyIf0Volume, float step) {
-    if (!source_->isPlaying()) return;
+    if (!source_->isPlaying())
+        return;
     isDestroyIf0Volume = destroyIf0Volume;
     // A step of nothing would fade for ever: such a fade ends at once.
     fadingStep = step > 0 ? step : 1.0f;
@@ -130,7 +146,8 @@ void ClassSound::fadeStep() {
     }
     source_->stop();
     source_->setVolume(volumeSound);
-    if (isDestroyIf0Volume) world().destroy(object());
+    if (isDestroyIf0Volume)
+        world().destroy(object());
 }
 
 void ClassSound::update() {

@@ -141,16 +141,20 @@ void ClassSoundManager::awake() {
     GetI = this;
     source_->setGroup(px::AudioGroup::Sound);
     // Preload the long clips, so their first play does not wait for the disk.
-    for (const px::AssetRef* clip : {&musBonus4, &bonusTrack, &mechanizm, &metal, &explosion008, &attle})
-        if (!clip->empty()) px::AudioEngine::get().loadClip(clip->path);
+    for (const px::AssetRef* clip :
+         {&musBonus4, &bonusTrack, &mechanizm, &metal, &explosion008, &attle})
+        if (!clip->empty())
+            px::AudioEngine::get().loadClip(clip->path);
 }
 
 void ClassSoundManager::onDestroy() {
-    if (GetI == this) GetI = nullptr;
+    if (GetI == this)
+        GetI = nullptr;
 }
 
 void ClassSoundManager::PlayExclusive(const px::AssetRef& clip, float volume) {
-    if (!GetI || clip.empty()) return;
+    if (!GetI || clip.empty())
+        return;
     px::AudioSource& s = *GetI->source_;
     s.stop();
     s.setClip(px::AudioEngine::get().loadClip(clip.path));

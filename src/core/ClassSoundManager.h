@@ -15,14 +15,13 @@ public:
     static ClassSoundManager* GetI;
 
     // Clip fields (scene data: "sounds/NAME" or, for music, "music/NAME").
-    px::AssetRef ending4, ending2, onFinish, onFinish2, shipenie, zw2, shot, udushenieKor,
-        onBrown, bomb, upal, soundscape, military_rotor, button_beep, takeStar2, explosion008,
-        getAchi_1, startRotateElecroRychag, tarakanDie, brosok, select_1, lightRoofOn,
-        rocketLaunch, pilaStandart, pilaAction, win, endingepic2, trubaMove2, flame, counter,
-        mechanizm, metal, plasmaLazer, take, light_, levelUp, houseOpen, winLevel, touchMoveBeton,
-        hightDone, musGame, musBonus4, bonusTrack, bugDie, tresk, ship, confirm, blast, wrath,
-        boing, beeps, starFly, achi2, achi3, achi4, achi5, achi6, iconGrow, musLevel100, attle,
-        grohot;
+    px::AssetRef ending4, ending2, onFinish, onFinish2, shipenie, zw2, shot, udushenieKor, onBrown,
+        bomb, upal, soundscape, military_rotor, button_beep, takeStar2, explosion008, getAchi_1,
+        startRotateElecroRychag, tarakanDie, brosok, select_1, lightRoofOn, rocketLaunch,
+        pilaStandart, pilaAction, win, endingepic2, trubaMove2, flame, counter, mechanizm, metal,
+        plasmaLazer, take, light_, levelUp, houseOpen, winLevel, touchMoveBeton, hightDone, musGame,
+        musBonus4, bonusTrack, bugDie, tresk, ship, confirm, blast, wrath, boing, beeps, starFly,
+        achi2, achi3, achi4, achi5, achi6, iconGrow, musLevel100, attle, grohot;
 
     ClassSoundManager();
     ClassSoundManager(const ClassSoundManager& other);

@@ -21,27 +21,33 @@ NotificationCenter gInstance;
 }();
 }  // namespace
 
-NotificationCenter::NotificationCenter() { Mgr = this; }
+NotificationCenter::NotificationCenter() {
+    Mgr = this;
+}
 
 void NotificationCenter::addCallback(const std::string& name, const callback& cb) {
     std::vector<Entry>& list = callback_storage[name];
     for (const Entry& e : list)
-        if (e.cb == cb) return;
+        if (e.cb == cb)
+            return;
     list.push_back({nextSeq_++, cb});
 }
 
 void NotificationCenter::removeCallback(const std::string& name, const callback& cb) {
     auto it = callback_storage.find(name);
-    if (it == callback_storage.end()) return;
+    if (it == callback_storage.end())
+        return;
     auto& list = it->second;
     auto found = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.cb == cb; });
-    if (found != list.end()) list.erase(found);
+    if (found != list.end())
+        list.erase(found);
 }
 
 void NotificationCenter::postNotification(const std::string& name, px::Behaviour* arg) {
     ++postCounts_[name];
     auto it = callback_storage.find(name);
-    if (it == callback_storage.end() || it->second.empty()) return;
+    if (it == callback_storage.end() || it->second.empty())
+        return;
     // The subscribers of this post are those present when it starts: walk them in order by
     // their sequence numbers, so that handlers may subscribe and unsubscribe freely. One that is
     // removed before its turn is not called; one added during the post waits for the next.
@@ -51,7 +57,8 @@ void NotificationCenter::postNotification(const std::string& name, px::Behaviour
         auto& list = callback_storage[name];
         auto next = std::upper_bound(list.begin(), list.end(), after,
                                      [](uint64_t seq, const Entry& e) { return seq < e.seq; });
-        if (next == list.end() || next->seq > lastSeq) return;
+        if (next == list.end() || next->seq > lastSeq)
+            return;
         after = next->seq;
         if (!next->cb.receiverAlive()) {
             list.erase(next);  // a destroyed subscriber is dropped, never called
@@ -62,7 +69,9 @@ void NotificationCenter::postNotification(const std::string& name, px::Behaviour
     }
 }
 
-void NotificationCenter::clearCallbacks() { callback_storage.clear(); }
+void NotificationCenter::clearCallbacks() {
+    callback_storage.clear();
+}
 
 size_t NotificationCenter::subscriberCount(const std::string& name) const {
     auto it = callback_storage.find(name);

@@ -5,5 +5,6 @@
 
 TEST(Assets, EveryAssetLoads) {
     px::World world;
-    for (const std::string& problem : px::AssetLibrary::validateAll()) ADD_FAILURE() << problem;
+    for (const std::string& problem : px::AssetLibrary::validateAll())
+        ADD_FAILURE() << problem;
 }

@@ -19,7 +19,8 @@ namespace {
 // Runs frames of one fixed step each and returns the step at which `done` first held.
 int stepsUntil(px::World& world, const std::function<bool()>& done, int limit = 100) {
     for (int step = 0; step <= limit; ++step) {
-        if (done()) return step;
+        if (done())
+            return step;
         world.frame(0.02f);
     }
     return -1;
@@ -49,7 +50,8 @@ TEST(ClassDelay, NoCallOnceTheOwnerIsGone) {
     ClassDelay::delayFramesCallBack(owner, 2, [&calls] { ++calls; });
     ClassDelay::delaySecondCallBack(owner, 0.01f, [&calls] { ++calls; });
     world.destroy(o);
-    for (int i = 0; i < 5; ++i) world.frame(0.02f);
+    for (int i = 0; i < 5; ++i)
+        world.frame(0.02f);
     EXPECT_EQ(calls, 0);
 }
 
@@ -59,10 +61,12 @@ TEST(ClassDelay, DelaySecondsStandsStillAtTimeScaleZero) {
     int calls = 0;
     ClassDelay::delaySecondCallBack(owner, 0.1f, [&calls] { ++calls; });
     world.setTimeScale(0);
-    for (int i = 0; i < 20; ++i) world.frame(0.02f);
+    for (int i = 0; i < 20; ++i)
+        world.frame(0.02f);
     EXPECT_EQ(calls, 0);
     world.setTimeScale(1);
-    for (int i = 0; i < 5; ++i) world.frame(0.02f);
+    for (int i = 0; i < 5; ++i)
+        world.frame(0.02f);
     EXPECT_EQ(calls, 1);
 }
 
@@ -91,6 +95,7 @@ TEST(ClassWaitAndCall, SkipsTheCallWhenItsReceiverIsGone) {
     auto* owner = o->addBehaviour<Owner>();
     ClassWaitAndCall::CallWithFixedPause(3, px::Callback(owner, &Owner::hit));
     world.destroy(o);
-    for (int i = 0; i < 5; ++i) world.frame(0.02f);  // no call into the destroyed owner
+    for (int i = 0; i < 5; ++i)
+        world.frame(0.02f);  // no call into the destroyed owner
     EXPECT_EQ(world.findRoot("WaitAndCall"), nullptr);
 }

@@ -18,10 +18,12 @@ TEST(ClassMath, RangeMaps) {
         {{0, 10}, 2.5f, {1, 0}, false, 0.75f},
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(ClassMath::GetAnalogNumOnOtherMassive_HightHight(c.from, c.number, c.to, c.clamp),
-                        c.expected);
-        EXPECT_FLOAT_EQ(ClassMath::GetAnalogNumOnOtherMassive_HightLow(c.from, c.number, c.to, c.clamp),
-                        c.expected);
+        EXPECT_FLOAT_EQ(
+            ClassMath::GetAnalogNumOnOtherMassive_HightHight(c.from, c.number, c.to, c.clamp),
+            c.expected);
+        EXPECT_FLOAT_EQ(
+            ClassMath::GetAnalogNumOnOtherMassive_HightLow(c.from, c.number, c.to, c.clamp),
+            c.expected);
     }
 }
 

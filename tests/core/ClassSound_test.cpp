@@ -26,11 +26,13 @@ protected:
     void TearDown() override { engine().recorder().setEnabled(false); }
     static px::AudioEngine& engine() { return px::AudioEngine::get(); }
     void run(float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) world.frame(1.0f / 60);
+        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
+            world.frame(1.0f / 60);
     }
     size_t count(px::AudioEventKind kind, const std::string& clip) {
         size_t n = 0;
-        for (const px::AudioEvent& e : engine().recorder().eventsOfClip(clip)) n += e.kind == kind;
+        for (const px::AudioEvent& e : engine().recorder().eventsOfClip(clip))
+            n += e.kind == kind;
         return n;
     }
     px::World world;
@@ -52,7 +54,8 @@ TEST_F(SoundTest, SingletonsAreSharedAndOneShotsRemoveThemselves) {
     EXPECT_EQ(count(px::AudioEventKind::Play, "sounds/shot"), 1u);
     run(3.0f);
     EXPECT_FALSE(handle);  // gone when its clip ended
-    for (const auto& h : ClassSound::ArrSounds) EXPECT_NE(h, handle);
+    for (const auto& h : ClassSound::ArrSounds)
+        EXPECT_NE(h, handle);
 }
 
 TEST_F(SoundTest, APausedOneShotStaysUntilItIsOver) {
@@ -125,7 +128,8 @@ TEST_F(SoundTest, EveryClipTheGameNamesIsRendered) {
     const std::regex musicByName(R"(PlayMusic\("([A-Za-z0-9_]+)\")");
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(PX_TEST_SOURCE_DIR "/src")) {
-        if (entry.path().extension() != ".cpp") continue;
+        if (entry.path().extension() != ".cpp")
+            continue;
         std::ifstream in(entry.path());
         std::string text((std::istreambuf_iterator<char>(in)), {});
         for (std::sregex_iterator it(text.begin(), text.end(), byName), end; it != end; ++it)

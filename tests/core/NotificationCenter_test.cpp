@@ -21,7 +21,8 @@ public:
     std::function<void(Listener&)> onEvent;
     void handle(px::Behaviour*) {
         gCalls.push_back(tag);
-        if (onEvent) onEvent(*this);
+        if (onEvent)
+            onEvent(*this);
     }
     void other(px::Behaviour*) { gCalls.push_back(tag + ".other"); }
     void subscribe(const std::string& name) {
@@ -189,7 +190,8 @@ TEST(EventNames, SixtyThreeUniqueNamesSevenOfThemOdd) {
     for (const std::string* v : ClassEventsName::all()) {
         values.insert(*v);
         bool isOdd = false;
-        for (auto& [name, value] : odd) isOdd |= (*v == value);
+        for (auto& [name, value] : odd)
+            isOdd |= (*v == value);
         differing += isOdd;
     }
     EXPECT_EQ(values.size(), 63u);

@@ -16,9 +16,12 @@ namespace {
 
 int valueCount(AnimationClip::Property p) {
     switch (p) {
-        case AnimationClip::Property::Active: return 1;
-        case AnimationClip::Property::Color: return 4;
-        default: return 3;
+        case AnimationClip::Property::Active:
+            return 1;
+        case AnimationClip::Property::Color:
+            return 4;
+        default:
+            return 3;
     }
 }
 
@@ -42,7 +45,8 @@ AnimationClip::Property propertyOf(const std::string& s, const std::string& file
 AnimationClip parseClip(const std::string& name) {
     const std::string file = name + ".json";
     const Json& doc = JsonFiles::load(name);
-    if (!doc.is_object()) fail(file, "", "expected an object");
+    if (!doc.is_object())
+        fail(file, "", "expected an object");
     for (auto& [key, v] : doc.items())
         if (key != "name" && key != "length" && key != "tracks" && key != "events" &&
             key != "comment")
@@ -50,7 +54,8 @@ AnimationClip parseClip(const std::string& name) {
     AnimationClip clip;
     clip.name = name.substr(name.rfind('/') + 1);
     if (doc.contains("name")) {
-        if (!doc["name"].is_string()) fail(file, "/name", "expected a string");
+        if (!doc["name"].is_string())
+            fail(file, "/name", "expected a string");
         clip.name = doc["name"].get<std::string>();
     }
     if (!doc.contains("length") || !doc["length"].is_number() || doc["length"].get<float>() < 0)
@@ -58,11 +63,13 @@ AnimationClip parseClip(const std::string& name) {
     clip.length = doc["length"].get<float>();
     if (doc.contains("tracks")) {
         const Json& tracks = doc["tracks"];
-        if (!tracks.is_array()) fail(file, "/tracks", "expected a list of tracks");
+        if (!tracks.is_array())
+            fail(file, "/tracks", "expected a list of tracks");
         for (size_t i = 0; i < tracks.size(); ++i) {
             std::string at = "/tracks/" + std::to_string(i);
             const Json& t = tracks[i];
-            if (!t.is_object()) fail(file, at, "expected an object");
+            if (!t.is_object())
+                fail(file, at, "expected an object");
             AnimationClip::Track track;
             track.path = t.value("path", "");
             if (!t.contains("property") || !t["property"].is_string())
@@ -78,11 +85,14 @@ AnimationClip parseClip(const std::string& name) {
                 if (!key.is_array() || int(key.size()) != n + 1)
                     fail(file, kat, "expected a list of " + std::to_string(n + 1) + " numbers");
                 for (const Json& x : key)
-                    if (!x.is_number()) fail(file, kat, "expected numbers");
+                    if (!x.is_number())
+                        fail(file, kat, "expected numbers");
                 AnimationClip::Key parsed{key[0].get<float>(), glm::vec4(0)};
-                if (parsed.time < last) fail(file, kat, "keys must be in time order");
+                if (parsed.time < last)
+                    fail(file, kat, "keys must be in time order");
                 last = parsed.time;
-                for (int c = 0; c < n; ++c) parsed.value[c] = key[c + 1].get<float>();
+                for (int c = 0; c < n; ++c)
+                    parsed.value[c] = key[c + 1].get<float>();
                 track.keys.push_back(parsed);
             }
             clip.tracks.push_back(std::move(track));
@@ -90,7 +100,8 @@ AnimationClip parseClip(const std::string& name) {
     }
     if (doc.contains("events")) {
         const Json& events = doc["events"];
-        if (!events.is_array()) fail(file, "/events", "expected a list of events");
+        if (!events.is_array())
+            fail(file, "/events", "expected a list of events");
         for (size_t i = 0; i < events.size(); ++i) {
             std::string at = "/events/" + std::to_string(i);
             const Json& e = events[i];
@@ -136,20 +147,24 @@ std::map<std::string, std::unique_ptr<AnimationClip>>& clips() {
 }  // namespace
 
 glm::vec4 AnimationClip::Track::sample(float t) const {
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
+    if (t <= keys.front().time)
+        return keys.front().value;
+    if (t >= keys.back().time)
+        return keys.back().value;
     auto next = std::upper_bound(keys.begin(), keys.end(), t,
                                  [](float time, const Key& k) { return time < k.time; });
     const Key& b = *next;
     const Key& a = *(next - 1);
-    if (property == Property::Active || b.time <= a.time) return a.value;
+    if (property == Property::Active || b.time <= a.time)
+        return a.value;
     float u = (t - a.time) / (b.time - a.time);
     return a.value + (b.value - a.value) * u;
 }
 
 const AnimationClip& AnimationClip::load(const std::string& name) {
     auto it = clips().find(name);
-    if (it != clips().end()) return *it->second;
+    if (it != clips().end())
+        return *it->second;
     auto clip = std::make_unique<AnimationClip>(parseClip(name));
     const AnimationClip& ref = *clip;
     clips()[name] = std::move(clip);

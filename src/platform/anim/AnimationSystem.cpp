@@ -24,7 +24,8 @@ void AnimationSystem::animate(float scaledDt, float unscaledDt) {
     std::vector<Handle<Animator>> list = animators_;
     for (const Handle<Animator>& h : list) {
         Animator* a = h.get();
-        if (a && a->isActiveAndEnabled()) a->advance(a->unscaledTime ? unscaledDt : scaledDt);
+        if (a && a->isActiveAndEnabled())
+            a->advance(a->unscaledTime ? unscaledDt : scaledDt);
     }
     std::erase_if(animators_, [](const Handle<Animator>& h) { return !h.get(); });
 }

@@ -25,15 +25,18 @@ PX_REGISTER(Animator) {
 }
 
 void Animator::start() {
-    if (current_ < 0 && !defaultState.empty()) play(defaultState);
+    if (current_ < 0 && !defaultState.empty())
+        play(defaultState);
 }
 
 void Animator::onEnable() {
-    if (auto* s = world().system<AnimationSystem>()) s->add(this);
+    if (auto* s = world().system<AnimationSystem>())
+        s->add(this);
 }
 
 void Animator::onDisable() {
-    if (auto* s = world().system<AnimationSystem>()) s->remove(this);
+    if (auto* s = world().system<AnimationSystem>())
+        s->remove(this);
 }
 
 const Animator::State* Animator::state() const {
@@ -42,7 +45,8 @@ const Animator::State* Animator::state() const {
 
 bool Animator::hasState(const std::string& name) const {
     for (const State& s : states)
-        if (s.name == name) return true;
+        if (s.name == name)
+            return true;
     return false;
 }
 
@@ -58,24 +62,28 @@ float Animator::normalizedTime() const {
 std::vector<const AnimationClip*> Animator::clips() const {
     std::vector<const AnimationClip*> out;
     for (const State& s : states)
-        if (const AnimationClip* c = AnimationClip::tryLoad(s.clip.path)) out.push_back(c);
+        if (const AnimationClip* c = AnimationClip::tryLoad(s.clip.path))
+            out.push_back(c);
     return out;
 }
 
 void Animator::play(const std::string& name, int /*layer*/, float normalized) {
     int found = -1;
     for (size_t i = 0; i < states.size(); ++i)
-        if (states[i].name == name) found = int(i);
+        if (states[i].name == name)
+            found = int(i);
     if (found < 0) {
         logWarning("Animator", "play", "object", object()->name(), "unknownState", name);
         return;
     }
     const AnimationClip* clip = AnimationClip::tryLoad(states[size_t(found)].clip.path);
-    if (!clip) return;
+    if (!clip)
+        return;
     current_ = found;
     clip_ = clip;
     time_ = std::clamp(normalized, 0.0f, 1.0f) * clip->length;
-    if (states[size_t(found)].loop && clip->length > 0 && normalized >= 1.0f) time_ = 0;
+    if (states[size_t(found)].loop && clip->length > 0 && normalized >= 1.0f)
+        time_ = 0;
     ended_ = false;
     ++playSerial_;
     bindTargets();
@@ -93,10 +101,12 @@ void Animator::bindTargets() {
 }
 
 void Animator::applyPose() {
-    if (!clip_) return;
+    if (!clip_)
+        return;
     for (size_t i = 0; i < clip_->tracks.size() && i < targets_.size(); ++i) {
         Object* target = targets_[i].get();
-        if (!target) continue;
+        if (!target)
+            continue;
         const AnimationClip::Track& track = clip_->tracks[i];
         glm::vec4 v = track.sample(time_);
         switch (track.property) {
@@ -106,11 +116,16 @@ void Animator::applyPose() {
             case AnimationClip::Property::LocalRotation:
                 target->setLocalEulerAngles(glm::vec3(v));
                 break;
-            case AnimationClip::Property::LocalScale: target->setLocalScale(glm::vec3(v)); break;
-            case AnimationClip::Property::Active: target->setActive(v.x >= 0.5f); break;
+            case AnimationClip::Property::LocalScale:
+                target->setLocalScale(glm::vec3(v));
+                break;
+            case AnimationClip::Property::Active:
+                target->setActive(v.x >= 0.5f);
+                break;
             case AnimationClip::Property::Color:
                 for (auto& b : target->behaviours())
-                    if (auto* c = dynamic_cast<ColorTarget*>(b.get())) c->setAnimatedColor(v);
+                    if (auto* c = dynamic_cast<ColorTarget*>(b.get()))
+                        c->setAnimatedColor(v);
                 break;
         }
     }
@@ -121,16 +136,19 @@ void Animator::fireEvents(float from, float to, bool includeTo) {
     const AnimationClip* clip = clip_;
     for (const AnimationClip::Event& e : clip->events) {
         bool inside = e.time >= from && (includeTo ? e.time <= to : e.time < to);
-        if (!inside) continue;
+        if (!inside)
+            continue;
         object()->sendMessage(e.op, e.arg);
         // An event that plays another state or removes the object ends this pass.
-        if (serial != playSerial_ || !isAlive()) return;
+        if (serial != playSerial_ || !isAlive())
+            return;
     }
 }
 
 void Animator::advance(float dt) {
     const State* s = state();
-    if (!s || !clip_) return;
+    if (!s || !clip_)
+        return;
     float delta = dt * speed * s->speed;
     if (delta <= 0 || ended_) {
         applyPose();  // speed 0 freezes the pose where it is
@@ -146,7 +164,8 @@ void Animator::advance(float dt) {
             time_ = length;
             applyPose();
             fireEvents(from, length, false);
-            if (serial != playSerial_ || !isAlive()) return;
+            if (serial != playSerial_ || !isAlive())
+                return;
             to -= length;
             from = 0;
         }
@@ -157,7 +176,8 @@ void Animator::advance(float dt) {
     }
     bool reachesEnd = to >= length;
     time_ = reachesEnd ? length : to;
-    if (reachesEnd) ended_ = true;
+    if (reachesEnd)
+        ended_ = true;
     applyPose();
     fireEvents(from, time_, reachesEnd);
 }

@@ -41,9 +41,12 @@ RunFacts gFacts;
 
 bool prepareInput(World& world, const AppConfig& config, std::string& error) {
     Input* input = world.system<Input>();
-    if (!input) return true;
-    if (!config.replay.empty() && !input->startReplay(config.replay, error)) return false;
-    if (!config.record.empty() && !input->startRecording(config.record, error)) return false;
+    if (!input)
+        return true;
+    if (!config.replay.empty() && !input->startReplay(config.replay, error))
+        return false;
+    if (!config.record.empty() && !input->startRecording(config.record, error))
+        return false;
     return true;
 }
 
@@ -78,15 +81,18 @@ int App::main(int argc, const char* const* argv) {
 int App::run(const AppConfig& config) {
     AppConfig::current() = config;
     Random::reseedGameplay(config.seed);
-    if (config.headless) AudioEngine::setStartOutput(AudioOutput::None);
+    if (config.headless)
+        AudioEngine::setStartOutput(AudioOutput::None);
     // The player's progress lives in the data folder. A headless run without --data-dir keeps
     // its progress in memory, so tests and benchmarks never touch a player's saved game.
     std::unique_ptr<PrefsStore> store;
     if (!config.headless || !config.dataDir.empty()) {
-        store = std::make_unique<PrefsStore>(config.dataDir.empty() ? PrefsStore::defaultDataDir()
-                                                                    : std::filesystem::path(config.dataDir));
+        store = std::make_unique<PrefsStore>(config.dataDir.empty()
+                                                 ? PrefsStore::defaultDataDir()
+                                                 : std::filesystem::path(config.dataDir));
         PrefsStore::setCurrent(store.get());
-        if (!store->lastProblem().empty()) std::cerr << "pylonix: " << store->lastProblem() << "\n";
+        if (!store->lastProblem().empty())
+            std::cerr << "pylonix: " << store->lastProblem() << "\n";
     }
     int code = config.headless ? runHeadless(config) : runWindowed(config);
     if (store) {
@@ -118,7 +124,8 @@ int App::runHeadless(const AppConfig& config) {
             return 1;
         }
     }
-    for (int i = 0; i < config.frames; ++i) world.frame(kHeadlessFrame);
+    for (int i = 0; i < config.frames; ++i)
+        world.frame(kHeadlessFrame);
     noteFacts(world, config);
     int code = 0;
     if (display && !display->screenshot(world, config.screenshot, error)) {
@@ -162,10 +169,12 @@ int App::runWindowed(const AppConfig& config) {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         // A replay must see the frames it was recorded with.
-        if (!config.replay.empty() || !config.record.empty()) dt = kHeadlessFrame;
+        if (!config.replay.empty() || !config.record.empty())
+            dt = kHeadlessFrame;
         world.frame(std::min(dt, 0.25f));
         display->present();
-        if (config.frames > 0 && int(world.frameCount()) >= config.frames) break;
+        if (config.frames > 0 && int(world.frameCount()) >= config.frames)
+            break;
     }
     noteFacts(world, config);
     if (!config.screenshot.empty() && !display->screenshot(world, config.screenshot, error))
@@ -178,7 +187,8 @@ int App::runWindowed(const AppConfig& config) {
 }
 
 bool App::writeReport(const AppConfig& config, std::string& error) {
-    if (config.report.empty()) return true;
+    if (config.report.empty())
+        return true;
     std::string json = Report::build().toJson() + "\n";
     std::ofstream out(config.report, std::ios::trunc);
     if (!out || !(out << json)) {

@@ -7,7 +7,9 @@ namespace px {
 
 PX_REGISTER_SYSTEM(AudioSystem, 70);
 
-void AudioSystem::animate(float, float unscaledDt) { AudioEngine::get().update(unscaledDt); }
+void AudioSystem::animate(float, float unscaledDt) {
+    AudioEngine::get().update(unscaledDt);
+}
 
 void AudioSystem::applicationPause(bool paused) {
     if (paused)

@@ -12,7 +12,8 @@ namespace px {
 namespace {
 std::filesystem::path& sourceRootRef() {
     static std::filesystem::path root = [] {
-        if (const char* env = std::getenv("PYLONIX_ASSETS")) return std::filesystem::path(env);
+        if (const char* env = std::getenv("PYLONIX_ASSETS"))
+            return std::filesystem::path(env);
         return std::filesystem::path(PX_ASSET_DIR);
     }();
     return root;
@@ -37,19 +38,24 @@ void checkScene(const std::string& name) {
     World& world = World::get();
     SceneSpecReader reader;
     ObjectSpec spec = reader.readScene(name.substr(std::string("scenes/").size()));
-    for (Object* root : SceneBuilder(world).buildScene(spec)) world.deletePrototype(root);
+    for (Object* root : SceneBuilder(world).buildScene(spec))
+        world.deletePrototype(root);
 }
 }  // namespace
 
 AssetLibrary::AssetLibrary(World& world) : world_(world) {}
 
 AssetLibrary::~AssetLibrary() {
-    for (auto& [name, prototype] : prototypes_) world_.deletePrototype(prototype);
+    for (auto& [name, prototype] : prototypes_)
+        world_.deletePrototype(prototype);
 }
 
-std::filesystem::path AssetLibrary::sourceRoot() { return sourceRootRef(); }
+std::filesystem::path AssetLibrary::sourceRoot() {
+    return sourceRootRef();
+}
 std::filesystem::path AssetLibrary::generatedRoot() {
-    if (const char* env = std::getenv("PYLONIX_GENERATED_ASSETS")) return env;
+    if (const char* env = std::getenv("PYLONIX_GENERATED_ASSETS"))
+        return env;
     return PX_GENERATED_ASSET_DIR;
 }
 void AssetLibrary::setSourceRoot(std::filesystem::path root) {
@@ -58,19 +64,25 @@ void AssetLibrary::setSourceRoot(std::filesystem::path root) {
 }
 
 std::filesystem::path AssetLibrary::fileOf(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return {};
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
+        return {};
     std::filesystem::path json = sourceRoot() / (name + ".json");
-    if (std::filesystem::is_regular_file(json)) return json;
+    if (std::filesystem::is_regular_file(json))
+        return json;
     std::filesystem::path wav = generatedRoot() / (name + ".wav");
-    if (std::filesystem::is_regular_file(wav)) return wav;
+    if (std::filesystem::is_regular_file(wav))
+        return wav;
     return {};
 }
 
-bool AssetLibrary::exists(const std::string& name) { return !fileOf(name).empty(); }
+bool AssetLibrary::exists(const std::string& name) {
+    return !fileOf(name).empty();
+}
 
 Object* AssetLibrary::buildTemplate(const std::string& name) {
     auto it = prototypes_.find(name);
-    if (it != prototypes_.end()) return it->second;
+    if (it != prototypes_.end())
+        return it->second;
     SceneSpecReader reader;
     ObjectSpec spec = reader.readTemplate(name);
     Object* prototype = SceneBuilder(world_).buildObject(spec);

@@ -31,7 +31,8 @@ std::string lineAndColumn(const std::string& text, size_t byte) {
 
 const Json& JsonFiles::load(const std::string& name) {
     auto it = cache().find(name);
-    if (it != cache().end()) return *it->second;
+    if (it != cache().end())
+        return *it->second;
     std::filesystem::path file = AssetLibrary::sourceRoot() / (name + ".json");
     return loadPath(file.string(), name + ".json");
 }
@@ -39,9 +40,11 @@ const Json& JsonFiles::load(const std::string& name) {
 const Json& JsonFiles::loadPath(const std::string& path, const std::string& display) {
     std::string key = display.size() > 5 ? display.substr(0, display.size() - 5) : display;
     auto it = cache().find(key);
-    if (it != cache().end()) return *it->second;
+    if (it != cache().end())
+        return *it->second;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(display + ": no such asset");
+    if (!in)
+        throw DataError(display + ": no such asset");
     std::stringstream buffer;
     buffer << in.rdbuf();
     std::string text = buffer.str();
@@ -59,19 +62,28 @@ const Json& JsonFiles::loadPath(const std::string& path, const std::string& disp
     return ref;
 }
 
-void JsonFiles::clear() { cache().clear(); }
+void JsonFiles::clear() {
+    cache().clear();
+}
 
 std::string JsonFiles::describe(const Json& v) {
     switch (v.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "true or false";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "true or false";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        default: return "something else";
+        case Json::value_t::number_float:
+            return "a number";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 

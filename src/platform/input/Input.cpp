@@ -11,7 +11,9 @@ Input* gCurrent = nullptr;
 
 PX_REGISTER_SYSTEM(Input, 0);
 
-Input::Input(World& world) : world_(world) { gCurrent = this; }
+Input::Input(World& world) : world_(world) {
+    gCurrent = this;
+}
 
 Input* Input::current() {
     World* w = World::current();
@@ -19,7 +21,8 @@ Input* Input::current() {
 }
 
 void Input::queue(const InputEvent& event) {
-    if (!replaying_) queued_.push_back(event);
+    if (!replaying_)
+        queued_.push_back(event);
 }
 
 void Input::platformEvents() {
@@ -30,27 +33,33 @@ void Input::platformEvents() {
     wentUp_.clear();
     if (replaying_) {
         auto range = replay_.equal_range(frame);
-        for (auto it = range.first; it != range.second; ++it) frame_.push_back(it->second);
+        for (auto it = range.first; it != range.second; ++it)
+            frame_.push_back(it->second);
     } else {
         frame_.swap(queued_);
         queued_.clear();
     }
     for (const InputEvent& e : frame_) {
-        if (record_) *record_ << formatLine(frame, e) << '\n';
+        if (record_)
+            *record_ << formatLine(frame, e) << '\n';
         if (e.kind == InputEvent::Kind::Key) {
             if (e.pressed) {
-                if (!held_[e.key]) wentDown_[e.key] = true;
+                if (!held_[e.key])
+                    wentDown_[e.key] = true;
             } else if (held_[e.key]) {
                 wentUp_[e.key] = true;
             }
             held_[e.key] = e.pressed;
             continue;
         }
-        if (e.kind == InputEvent::Kind::Down) pointerHeld_ = true;
-        if (e.kind == InputEvent::Kind::Up) pointerHeld_ = false;
+        if (e.kind == InputEvent::Kind::Down)
+            pointerHeld_ = true;
+        if (e.kind == InputEvent::Kind::Up)
+            pointerHeld_ = false;
         framePointer_.push_back(e);
     }
-    if (record_) record_->flush();
+    if (record_)
+        record_->flush();
 }
 
 bool Input::keyWentDown(const std::string& key) const {
@@ -72,10 +81,18 @@ std::string Input::formatLine(uint64_t frame, const InputEvent& e) {
     std::ostringstream out;
     out << frame << ' ';
     switch (e.kind) {
-        case InputEvent::Kind::Down: out << "down " << e.x << ' ' << e.y; break;
-        case InputEvent::Kind::Move: out << "move " << e.x << ' ' << e.y; break;
-        case InputEvent::Kind::Up: out << "up " << e.x << ' ' << e.y; break;
-        case InputEvent::Kind::Key: out << "key " << e.key << (e.pressed ? " down" : " up"); break;
+        case InputEvent::Kind::Down:
+            out << "down " << e.x << ' ' << e.y;
+            break;
+        case InputEvent::Kind::Move:
+            out << "move " << e.x << ' ' << e.y;
+            break;
+        case InputEvent::Kind::Up:
+            out << "up " << e.x << ' ' << e.y;
+            break;
+        case InputEvent::Kind::Key:
+            out << "key " << e.key << (e.pressed ? " down" : " up");
+            break;
     }
     return out.str();
 }
@@ -83,17 +100,22 @@ std::string Input::formatLine(uint64_t frame, const InputEvent& e) {
 bool Input::parseLine(const std::string& line, uint64_t& frame, InputEvent& e) {
     std::istringstream in(line);
     std::string word;
-    if (!(in >> frame >> word)) return false;
+    if (!(in >> frame >> word))
+        return false;
     e = {};
     if (word == "down" || word == "move" || word == "up") {
         e.kind = word == "down" ? InputEvent::Kind::Down
                                 : (word == "move" ? InputEvent::Kind::Move : InputEvent::Kind::Up);
-        if (!(in >> e.x >> e.y)) return false;
+        if (!(in >> e.x >> e.y))
+            return false;
     } else if (word == "key") {
         std::string state;
-        if (!(in >> e.key >> state)) return false;
-        if (e.key != "space" && e.key != "back") return false;
-        if (state != "down" && state != "up") return false;
+        if (!(in >> e.key >> state))
+            return false;
+        if (e.key != "space" && e.key != "back")
+            return false;
+        if (state != "down" && state != "up")
+            return false;
         e.kind = InputEvent::Kind::Key;
         e.pressed = state == "down";
     } else {
@@ -124,11 +146,13 @@ bool Input::startReplay(const std::string& path, std::string& error) {
     replay_.clear();
     while (std::getline(in, line)) {
         ++number;
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         uint64_t frame;
         InputEvent e;
         if (!parseLine(line, frame, e)) {
-            error = path + ":" + std::to_string(number) + ": expected \"FRAME down|move|up X Y\" or " +
+            error = path + ":" + std::to_string(number) +
+                    ": expected \"FRAME down|move|up X Y\" or " +
                     "\"FRAME key space|back down|up\", got \"" + line + "\"";
             replay_.clear();
             return false;

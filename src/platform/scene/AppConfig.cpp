@@ -7,7 +7,8 @@
 namespace px {
 namespace {
 bool parseWhole(const std::string& s, uint64_t& out) {
-    if (s.empty()) return false;
+    if (s.empty())
+        return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }
@@ -17,7 +18,8 @@ bool parseSize(const std::string& s, int& w, int& h) {
     uint64_t a, b;
     if (x == std::string::npos || !parseWhole(s.substr(0, x), a) || !parseWhole(s.substr(x + 1), b))
         return false;
-    if (a < 90 || b < 160 || a > 16384 || b > 16384) return false;
+    if (a < 90 || b < 160 || a > 16384 || b > 16384)
+        return false;
     w = int(a);
     h = int(b);
     return true;
@@ -52,42 +54,67 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
     AppConfig c;
     using Setter = std::function<bool(AppConfig&, const std::string&)>;
     const std::map<std::string, bool*> flags = {
-        {"--help", &c.help},         {"--version", &c.version},   {"--headless", &c.headless},
-        {"--fullscreen", &c.fullscreen}, {"--autoplay", &c.autoplay},
+        {"--help", &c.help},         {"--version", &c.version},
+        {"--headless", &c.headless}, {"--fullscreen", &c.fullscreen},
+        {"--autoplay", &c.autoplay},
     };
     const std::map<std::string, Setter> options = {
-        {"--size", [](AppConfig& a, const std::string& v) {
+        {"--size",
+         [](AppConfig& a, const std::string& v) {
              a.sizeGiven = true;
              return parseSize(v, a.width, a.height);
          }},
-        {"--lang", [](AppConfig& a, const std::string& v) {
+        {"--lang",
+         [](AppConfig& a, const std::string& v) {
              a.lang = v;
              return v == "ru" || v == "en";
          }},
-        {"--data-dir", [](AppConfig& a, const std::string& v) {
+        {"--data-dir",
+         [](AppConfig& a, const std::string& v) {
              a.dataDir = v;
              return !v.empty();
          }},
-        {"--seed", [](AppConfig& a, const std::string& v) {
+        {"--seed",
+         [](AppConfig& a, const std::string& v) {
              a.seedGiven = true;
              return parseWhole(v, a.seed);
          }},
-        {"--scene", [](AppConfig& a, const std::string& v) {
+        {"--scene",
+         [](AppConfig& a, const std::string& v) {
              a.scene = v;
              a.sceneGiven = true;
              // A scene name is a plain name: it never reaches outside the scenes folder.
-             return !v.empty() && v.find('/') == std::string::npos && v.find('.') == std::string::npos;
+             return !v.empty() && v.find('/') == std::string::npos &&
+                    v.find('.') == std::string::npos;
          }},
-        {"--frames", [](AppConfig& a, const std::string& v) {
+        {"--frames",
+         [](AppConfig& a, const std::string& v) {
              uint64_t n;
-             if (!parseWhole(v, n) || n == 0 || n > 100000000) return false;
+             if (!parseWhole(v, n) || n == 0 || n > 100000000)
+                 return false;
              a.frames = int(n);
              return true;
          }},
-        {"--screenshot", [](AppConfig& a, const std::string& v) { a.screenshot = v; return !v.empty(); }},
-        {"--record", [](AppConfig& a, const std::string& v) { a.record = v; return !v.empty(); }},
-        {"--replay", [](AppConfig& a, const std::string& v) { a.replay = v; return !v.empty(); }},
-        {"--report", [](AppConfig& a, const std::string& v) { a.report = v; return !v.empty(); }},
+        {"--screenshot",
+         [](AppConfig& a, const std::string& v) {
+             a.screenshot = v;
+             return !v.empty();
+         }},
+        {"--record",
+         [](AppConfig& a, const std::string& v) {
+             a.record = v;
+             return !v.empty();
+         }},
+        {"--replay",
+         [](AppConfig& a, const std::string& v) {
+             a.replay = v;
+             return !v.empty();
+         }},
+        {"--report",
+         [](AppConfig& a, const std::string& v) {
+             a.report = v;
+             return !v.empty();
+         }},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];

@@ -7,17 +7,21 @@
 namespace px {
 
 const TypeInfo* Behaviour::staticType() {
-    static const TypeInfo* type = TypeRegistry::get().add(
-        std::make_unique<TypeInfo>("Behaviour", nullptr, nullptr));
+    static const TypeInfo* type =
+        TypeRegistry::get().add(std::make_unique<TypeInfo>("Behaviour", nullptr, nullptr));
     return type;
 }
 
-World& Behaviour::world() const { return object_->world(); }
+World& Behaviour::world() const {
+    return object_->world();
+}
 
 void Behaviour::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
-    if (object_ && isAlive()) object_->world().behaviourEnabledChanged(this);
+    if (object_ && isAlive())
+        object_->world().behaviourEnabledChanged(this);
 }
 
 bool Behaviour::isActiveAndEnabled() const {
@@ -25,7 +29,9 @@ bool Behaviour::isActiveAndEnabled() const {
            !object_->isDestroyed();
 }
 
-bool Behaviour::isAlive() const { return !destroyed_ && object_ && !object_->isDestroyed(); }
+bool Behaviour::isAlive() const {
+    return !destroyed_ && object_ && !object_->isDestroyed();
+}
 
 RoutineId Behaviour::startRoutine(Routine routine) {
     if (!isAlive() || !object_->activeInHierarchy()) {
@@ -36,27 +42,33 @@ RoutineId Behaviour::startRoutine(Routine routine) {
 }
 
 void Behaviour::stopRoutine(RoutineId id) {
-    if (object_) world().routines().stop(id);
+    if (object_)
+        world().routines().stop(id);
 }
 
 void Behaviour::stopAllRoutines() {
-    if (object_) world().routines().stopAll(id_);
+    if (object_)
+        world().routines().stopAll(id_);
 }
 
 void Behaviour::invoke(const std::string& operation, float delay) {
-    if (isAlive()) world().scheduleInvoke(this, operation, delay, 0);
+    if (isAlive())
+        world().scheduleInvoke(this, operation, delay, 0);
 }
 
 void Behaviour::invokeRepeating(const std::string& operation, float delay, float rate) {
-    if (isAlive()) world().scheduleInvoke(this, operation, delay, rate > 0 ? rate : 0.02f);
+    if (isAlive())
+        world().scheduleInvoke(this, operation, delay, rate > 0 ? rate : 0.02f);
 }
 
 void Behaviour::cancelInvoke(const std::string& operation) {
-    if (object_) world().cancelInvoke(this, &operation);
+    if (object_)
+        world().cancelInvoke(this, &operation);
 }
 
 void Behaviour::cancelInvoke() {
-    if (object_) world().cancelInvoke(this, nullptr);
+    if (object_)
+        world().cancelInvoke(this, nullptr);
 }
 
 bool Behaviour::isInvoking(const std::string& operation) const {
@@ -65,7 +77,8 @@ bool Behaviour::isInvoking(const std::string& operation) const {
 
 bool Behaviour::callOperation(const std::string& operation, const OpArg& arg) {
     const OpInfo* op = type()->findOp(operation);
-    if (!op) return false;
+    if (!op)
+        return false;
     op->call(this, arg);
     return true;
 }

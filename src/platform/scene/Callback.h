@@ -28,7 +28,8 @@ public:
     bool receiverAlive() const { return !bound_ || receiver_.get() != nullptr; }
     // Calls when set and the receiver lives; returns whether it called.
     bool operator()() const {
-        if (!fn_ || !receiverAlive()) return false;
+        if (!fn_ || !receiverAlive())
+            return false;
         fn_();
         return true;
     }

@@ -8,8 +8,12 @@ Display::Factory& factory() {
 }
 }  // namespace
 
-void Display::setFactory(Factory f) { factory() = std::move(f); }
+void Display::setFactory(Factory f) {
+    factory() = std::move(f);
+}
 
-std::unique_ptr<Display> Display::make() { return factory() ? factory()() : nullptr; }
+std::unique_ptr<Display> Display::make() {
+    return factory() ? factory()() : nullptr;
+}
 
 }  // namespace px

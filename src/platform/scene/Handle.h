@@ -36,7 +36,8 @@ public:
     Handle(const Handle<U>& other) : id_(other.id()) {}
 
     T* get() const {
-        if (!id_) return nullptr;
+        if (!id_)
+            return nullptr;
         void* raw = detail::resolveHandle(id_);
         if constexpr (std::is_base_of_v<Behaviour, T>) {
             return static_cast<T*>(static_cast<Behaviour*>(raw));

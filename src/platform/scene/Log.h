@@ -25,7 +25,8 @@ public:
     static std::string format(std::string_view cls, std::string_view op, const Args&... pairs) {
         std::ostringstream out;
         out << cls;
-        if (!op.empty()) out << ' ' << op;
+        if (!op.empty())
+            out << ' ' << op;
         appendPairs(out, pairs...);
         return out.str();
     }

@@ -12,8 +12,10 @@ glm::quat eulerToQuat(const glm::vec3& d) {
 
 float wrapDegrees(float degrees) {
     float w = std::fmod(degrees, 360.0f);
-    if (w < 0) w += 360.0f;
-    if (w >= 360.0f) w -= 360.0f;
+    if (w < 0)
+        w += 360.0f;
+    if (w >= 360.0f)
+        w -= 360.0f;
     return w;
 }
 

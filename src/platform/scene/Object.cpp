@@ -15,13 +15,15 @@ Object::~Object() = default;
 
 void Object::setLayer(int layer) {
     layer = std::clamp(layer, 0, 31);
-    if (layer == layer_) return;
+    if (layer == layer_)
+        return;
     layer_ = layer;
     world_->layerChanged(this);
 }
 
 void Object::setActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     world_->activationChanged(this);
 }
@@ -37,7 +39,8 @@ int Object::siblingIndex() const {
 }
 
 void Object::setSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& list = parent_->children_;
     list.erase(std::find(list.begin(), list.end(), this));
     index = std::clamp(index, 0, int(list.size()));
@@ -49,7 +52,8 @@ Object* Object::findChild(const std::string& path) const {
     size_t begin = 0;
     while (at && begin <= path.size()) {
         size_t end = path.find('/', begin);
-        if (end == std::string::npos) end = path.size();
+        if (end == std::string::npos)
+            end = path.size();
         std::string_view part(path.data() + begin, end - begin);
         const Object* next = nullptr;
         for (const Object* c : at->children_)
@@ -58,7 +62,8 @@ Object* Object::findChild(const std::string& path) const {
                 break;
             }
         at = next;
-        if (end == path.size()) break;
+        if (end == path.size())
+            break;
         begin = end + 1;
     }
     return const_cast<Object*>(at == this ? nullptr : at);
@@ -66,20 +71,24 @@ Object* Object::findChild(const std::string& path) const {
 
 Object* Object::root() {
     Object* at = this;
-    while (at->parent_) at = at->parent_;
+    while (at->parent_)
+        at = at->parent_;
     return at;
 }
 
 bool Object::isChildOf(const Object* ancestor) const {
     for (const Object* at = parent_; at; at = at->parent_)
-        if (at == ancestor) return true;
+        if (at == ancestor)
+            return true;
     return false;
 }
 
 void Object::setParent(Object* parent, bool keepWorldPose) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     if (parent && (parent == this || parent->isChildOf(this))) {
-        logError("Object", "setParent", "name", name_, "refused", "a parent inside its own subtree");
+        logError("Object", "setParent", "name", name_, "refused",
+                 "a parent inside its own subtree");
         return;
     }
     glm::mat4 worldPose = localToWorld();
@@ -119,7 +128,9 @@ void Object::setLocalRotation(const glm::quat& q) {
     markWorldDirty();
 }
 
-glm::vec3 Object::localEulerAngles() const { return quatToEuler(localRotation_); }
+glm::vec3 Object::localEulerAngles() const {
+    return quatToEuler(localRotation_);
+}
 
 void Object::setLocalEulerAngles(const glm::vec3& degrees) {
     setLocalRotation(eulerToQuat(degrees));
@@ -132,17 +143,18 @@ void Object::setLocalScale(const glm::vec3& s) {
 
 void Object::markWorldDirty() {
     // A dirty object has only dirty descendants, so the walk stops at the first dirty one.
-    if (worldDirty_) return;
+    if (worldDirty_)
+        return;
     worldDirty_ = true;
     ++transformVersion_;
-    for (Object* c : children_) c->markWorldDirty();
+    for (Object* c : children_)
+        c->markWorldDirty();
 }
 
 const glm::mat4& Object::localToWorld() const {
     if (worldDirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                          glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
+                          glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
         localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
         worldDirty_ = false;
     }
@@ -165,9 +177,13 @@ void Object::setRotation(const glm::quat& q) {
     setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-glm::vec3 Object::eulerAngles() const { return quatToEuler(rotation()); }
+glm::vec3 Object::eulerAngles() const {
+    return quatToEuler(rotation());
+}
 
-void Object::setEulerAngles(const glm::vec3& degrees) { setRotation(eulerToQuat(degrees)); }
+void Object::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(eulerToQuat(degrees));
+}
 
 glm::vec3 Object::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -183,10 +199,12 @@ glm::vec3 Object::inverseTransformPoint(const glm::vec3& p) const {
 
 void Object::lookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 dir = target - position();
-    if (glm::length(dir) < 1e-6f) return;
+    if (glm::length(dir) < 1e-6f)
+        return;
     dir = glm::normalize(dir);
     glm::vec3 up = worldUp;
-    if (std::fabs(glm::dot(dir, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+    if (std::fabs(glm::dot(dir, glm::normalize(up))) > 0.9999f)
+        up = glm::vec3(0, 0, 1);
     setRotation(glm::quatLookAtLH(dir, up));
 }
 
@@ -209,30 +227,37 @@ Behaviour* Object::adoptBehaviour(std::unique_ptr<Behaviour> behaviour) {
 
 Behaviour* Object::getBehaviour(const TypeInfo* type) const {
     for (auto& b : behaviours_)
-        if (b->isAlive() && b->type()->isA(type)) return b.get();
+        if (b->isAlive() && b->type()->isA(type))
+            return b.get();
     return nullptr;
 }
 
 Behaviour* Object::getBehaviourInChildren(const TypeInfo* type, bool includeInactive) const {
     Behaviour* found = nullptr;
     collectInChildren(type, includeInactive, [&found](Behaviour* b) {
-        if (!found) found = b;
+        if (!found)
+            found = b;
     });
     return found;
 }
 
 void Object::collectInChildren(const TypeInfo* type, bool includeInactive,
                                const std::function<void(Behaviour*)>& out) const {
-    if (destroyed_) return;
-    if (!includeInactive && !activeInHierarchy_ && !prototype_) return;
+    if (destroyed_)
+        return;
+    if (!includeInactive && !activeInHierarchy_ && !prototype_)
+        return;
     for (auto& b : behaviours_)
-        if (b->isAlive() && b->type()->isA(type)) out(b.get());
-    for (const Object* c : children_) c->collectInChildren(type, includeInactive, out);
+        if (b->isAlive() && b->type()->isA(type))
+            out(b.get());
+    for (const Object* c : children_)
+        c->collectInChildren(type, includeInactive, out);
 }
 
 Behaviour* Object::getBehaviourInParent(const TypeInfo* type) const {
     for (const Object* at = this; at; at = at->parent_)
-        if (Behaviour* b = at->getBehaviour(type)) return b;
+        if (Behaviour* b = at->getBehaviour(type))
+            return b;
     return nullptr;
 }
 
@@ -241,7 +266,8 @@ bool Object::sendMessage(const std::string& operation, const OpArg& arg) {
     // Index loop: an operation may add behaviours to this object.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i].get();
-        if (!b->isAlive()) continue;
+        if (!b->isAlive())
+            continue;
         if (const OpInfo* op = b->type()->findOp(operation)) {
             any = true;
             op->call(b, arg);

@@ -22,7 +22,8 @@ uint32_t Random::next() {
 
 int Random::range(int a, int b) {
     uint32_t draw = next();
-    if (a == b) return a;
+    if (a == b)
+        return a;
     // Multiply and shift: one draw maps onto the span without a division.
     if (a < b) {
         auto span = uint64_t(int64_t(b) - int64_t(a));
@@ -47,7 +48,9 @@ Random& Random::gameplay() {
     return r;
 }
 
-void Random::reseedGameplay(uint64_t seed) { gameplay().reseed(seed, 11); }
+void Random::reseedGameplay(uint64_t seed) {
+    gameplay().reseed(seed, 11);
+}
 
 void Random::reseedGeneration(uint64_t runSeed, int level, const std::string& templateName) {
     // FNV-1a over the template name: stable across runs and machines.

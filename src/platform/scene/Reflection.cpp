@@ -5,62 +5,76 @@ namespace px {
 bool TypeDesc::hasReferences() const {
     switch (kind) {
         case FieldKind::ObjectRef:
-        case FieldKind::BehaviourRef: return true;
-        case FieldKind::List: return element->hasReferences();
-        case FieldKind::Struct: return structInfo->hasReferences();
-        default: return false;
+        case FieldKind::BehaviourRef:
+            return true;
+        case FieldKind::List:
+            return element->hasReferences();
+        case FieldKind::Struct:
+            return structInfo->hasReferences();
+        default:
+            return false;
     }
 }
 
 bool FieldSet::hasReferences() const {
     for (const FieldInfo& f : fields_)
-        if (f.type->hasReferences()) return true;
+        if (f.type->hasReferences())
+            return true;
     return false;
 }
 
 const FieldInfo* StructInfo::findField(const std::string& name) const {
     for (const FieldInfo& f : fields())
-        if (f.name == name) return &f;
+        if (f.name == name)
+            return &f;
     return nullptr;
 }
 
 bool TypeInfo::isA(const TypeInfo* other) const {
     for (const TypeInfo* t = this; t; t = t->base_)
-        if (t == other) return true;
+        if (t == other)
+            return true;
     return false;
 }
 
 const FieldInfo* TypeInfo::findField(const std::string& name) const {
     for (const TypeInfo* t = this; t; t = t->base_)
         for (const FieldInfo& f : t->fields())
-            if (f.name == name) return &f;
+            if (f.name == name)
+                return &f;
     return nullptr;
 }
 
 const OpInfo* TypeInfo::findOp(const std::string& name) const {
     for (const TypeInfo* t = this; t; t = t->base_) {
         auto it = t->ops_.find(name);
-        if (it != t->ops_.end()) return &it->second;
+        if (it != t->ops_.end())
+            return &it->second;
     }
     return nullptr;
 }
 
-bool TypeInfo::chainHasReferences() const { return !referenceFields().empty(); }
+bool TypeInfo::chainHasReferences() const {
+    return !referenceFields().empty();
+}
 
 const std::vector<const FieldInfo*>& TypeInfo::referenceFields() const {
     // Registration is over before the first clone, so the list never changes once made.
     if (!referenceFieldsKnown_) {
         for (const TypeInfo* t = this; t; t = t->base_)
             for (const FieldInfo& f : t->fields())
-                if (f.type->hasReferences()) referenceFields_.push_back(&f);
+                if (f.type->hasReferences())
+                    referenceFields_.push_back(&f);
         referenceFieldsKnown_ = true;
     }
     return referenceFields_;
 }
 
 void TypeInfo::forEachField(const std::function<void(const FieldInfo&)>& fn) const {
-    if (base_) base_->forEachField(fn);
-    for (const FieldInfo& f : fields()) fn(f);
+    if (base_)
+        base_->forEachField(fn);
+    for (const FieldInfo& f : fields())
+        fn(f);
 }
 
 TypeRegistry& TypeRegistry::get() {

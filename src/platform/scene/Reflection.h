@@ -46,9 +46,9 @@ enum class FieldKind {
 // references inside it.
 struct TypeDesc {
     FieldKind kind;
-    const char* label;                         // for messages: "a number", "a list", ...
-    const TypeDesc* element = nullptr;         // List: the element type
-    const StructInfo* structInfo = nullptr;    // Struct
+    const char* label;                             // for messages: "a number", "a list", ...
+    const TypeDesc* element = nullptr;             // List: the element type
+    const StructInfo* structInfo = nullptr;        // Struct
     const TypeInfo* (*behaviourType)() = nullptr;  // BehaviourRef: the required class
     size_t (*listSize)(const void* list) = nullptr;
     void (*listResize)(void* list, size_t size) = nullptr;
@@ -190,8 +190,8 @@ const TypeDesc* typeDesc() {
         static const TypeDesc d{FieldKind::Bool, "true or false"};
         return &d;
     } else if constexpr (std::is_enum_v<T>) {
-        static const TypeDesc d{FieldKind::Enum, "a whole number",  nullptr, nullptr, nullptr,
-                                nullptr,         nullptr,           nullptr, int(sizeof(T))};
+        static const TypeDesc d{FieldKind::Enum, "a whole number", nullptr, nullptr,       nullptr,
+                                nullptr,         nullptr,          nullptr, int(sizeof(T))};
         return &d;
     } else if constexpr (std::is_same_v<T, int> || std::is_same_v<T, int32_t>) {
         static const TypeDesc d{FieldKind::Int, "a whole number"};
@@ -316,7 +316,8 @@ template <class T>
 const TypeInfo* registerClass(const char* name, const TypeInfo* base,
                               void (*describe)(ClassBuilder<T>&)) {
     Behaviour* (*factory)() = nullptr;
-    if constexpr (!std::is_abstract_v<T>) factory = &factoryOf<T>;
+    if constexpr (!std::is_abstract_v<T>)
+        factory = &factoryOf<T>;
     TypeInfo* type = TypeRegistry::get().add(std::make_unique<TypeInfo>(name, base, factory));
     ClassBuilder<T> builder(*type);
     describe(builder);
@@ -344,23 +345,27 @@ Behaviour* cloneOf(const T& source) {
 }  // namespace px
 
 // In the class body of a behaviour.
-#define PX_BEHAVIOUR(Cls, BaseCls)                                                   \
-public:                                                                              \
-    using Super = BaseCls;                                                           \
-    static const ::px::TypeInfo* staticType();                                       \
-    const ::px::TypeInfo* type() const override { return staticType(); }            \
-    ::px::Behaviour* cloneBehaviour() const override { return ::px::cloneOf(*this); } \
-                                                                                     \
+#define PX_BEHAVIOUR(Cls, BaseCls)                     \
+public:                                                \
+    using Super = BaseCls;                             \
+    static const ::px::TypeInfo* staticType();         \
+    const ::px::TypeInfo* type() const override {      \
+        return staticType();                           \
+    }                                                  \
+    ::px::Behaviour* cloneBehaviour() const override { \
+        return ::px::cloneOf(*this);                   \
+    }                                                  \
+                                                       \
 private:
 
 // In the source file of the class; followed by a block of PX_FIELD and PX_OP lines.
-#define PX_REGISTER(Cls)                                                                     \
-    static void pxDescribe_##Cls(::px::ClassBuilder<Cls>& r);                                \
-    const ::px::TypeInfo* Cls::staticType() {                                                \
-        static const ::px::TypeInfo* type =                                                  \
-            ::px::registerClass<Cls>(#Cls, Cls::Super::staticType(), &pxDescribe_##Cls);     \
-        return type;                                                                         \
-    }                                                                                        \
+#define PX_REGISTER(Cls)                                                                        \
+    static void pxDescribe_##Cls(::px::ClassBuilder<Cls>& r);                                   \
+    const ::px::TypeInfo* Cls::staticType() {                                                   \
+        static const ::px::TypeInfo* type =                                                     \
+            ::px::registerClass<Cls>(#Cls, Cls::Super::staticType(), &pxDescribe_##Cls);        \
+        return type;                                                                            \
+    }                                                                                           \
     [[maybe_unused]] static const ::px::TypeInfo* const pxRegistered_##Cls = Cls::staticType(); \
     static void pxDescribe_##Cls([[maybe_unused]] ::px::ClassBuilder<Cls>& r)
 
@@ -368,13 +373,14 @@ private:
 // PX_REGISTER_STRUCT(Cls) { PX_FIELD(x); ... } in a source file.
 #define PX_STRUCT(Cls) static const ::px::StructInfo* staticStruct();
 
-#define PX_REGISTER_STRUCT(Cls)                                                          \
-    static void pxDescribe_##Cls(::px::FieldBuilder<Cls>& r);                            \
-    const ::px::StructInfo* Cls::staticStruct() {                                        \
+#define PX_REGISTER_STRUCT(Cls)                                                                   \
+    static void pxDescribe_##Cls(::px::FieldBuilder<Cls>& r);                                     \
+    const ::px::StructInfo* Cls::staticStruct() {                                                 \
         static const ::px::StructInfo* info = ::px::registerStruct<Cls>(#Cls, &pxDescribe_##Cls); \
-        return info;                                                                     \
-    }                                                                                    \
-    [[maybe_unused]] static const ::px::StructInfo* const pxRegistered_##Cls = Cls::staticStruct(); \
+        return info;                                                                              \
+    }                                                                                             \
+    [[maybe_unused]] static const ::px::StructInfo* const pxRegistered_##Cls =                    \
+        Cls::staticStruct();                                                                      \
     static void pxDescribe_##Cls([[maybe_unused]] ::px::FieldBuilder<Cls>& r)
 
 #define PX_FIELD(name) \

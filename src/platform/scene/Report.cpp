@@ -6,12 +6,14 @@
 namespace px {
 
 ReportValue& ReportValue::operator[](const std::string& key) {
-    if (!std::holds_alternative<Object>(value_)) value_ = Object{};
+    if (!std::holds_alternative<Object>(value_))
+        value_ = Object{};
     return std::get<Object>(value_)[key];
 }
 
 void ReportValue::push(ReportValue v) {
-    if (!std::holds_alternative<Array>(value_)) value_ = Array{};
+    if (!std::holds_alternative<Array>(value_))
+        value_ = Array{};
     std::get<Array>(value_).push_back(std::move(v));
 }
 
@@ -26,10 +28,18 @@ void writeString(std::string& out, const std::string& s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -65,7 +75,8 @@ void ReportValue::write(std::string& out) const {
     } else if (auto* a = std::get_if<Array>(&value_)) {
         out += '[';
         for (size_t i = 0; i < a->size(); ++i) {
-            if (i) out += ", ";
+            if (i)
+                out += ", ";
             (*a)[i].write(out);
         }
         out += ']';
@@ -73,7 +84,8 @@ void ReportValue::write(std::string& out) const {
         out += '{';
         bool first = true;
         for (auto& [k, v] : *o) {
-            if (!first) out += ", ";
+            if (!first)
+                out += ", ";
             first = false;
             writeString(out, k);
             out += ": ";
@@ -99,7 +111,8 @@ void Report::addSection(std::string name, Section fill) {
 
 ReportValue Report::build() {
     ReportValue report;
-    for (auto& [name, fill] : sections()) fill(report);
+    for (auto& [name, fill] : sections())
+        fill(report);
     return report;
 }
 

@@ -34,7 +34,8 @@ public:
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(other.handle_, {});
         }
         return *this;
@@ -42,7 +43,8 @@ public:
     Routine(const Routine&) = delete;
     Routine& operator=(const Routine&) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     // Hands the coroutine over to the scheduler.
@@ -67,13 +69,21 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {WaitKind::Frame}; }
-inline WaitAwaiter nextFixedStep() { return {WaitKind::FixedStep}; }
-inline WaitAwaiter waitSeconds(double seconds) { return {WaitKind::Seconds, seconds}; }
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::Frame};
+}
+inline WaitAwaiter nextFixedStep() {
+    return {WaitKind::FixedStep};
+}
+inline WaitAwaiter waitSeconds(double seconds) {
+    return {WaitKind::Seconds, seconds};
+}
 inline WaitAwaiter waitSecondsUnscaled(double seconds) {
     return {WaitKind::UnscaledSeconds, seconds};
 }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame}; }
+inline WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 // Resumes in the first frame (after the every-frame operations) in which pred() is true.
 inline WaitAwaiter waitUntil(std::function<bool()> pred) {
     return {WaitKind::Until, 0, std::move(pred)};

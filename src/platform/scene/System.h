@@ -56,10 +56,10 @@ private:
 }  // namespace px
 
 // Registers a system class with a constructor taking World&.
-#define PX_REGISTER_SYSTEM(Cls, order)                                               \
-    [[maybe_unused]] static const bool pxSystem_##Cls = [] {                         \
-        ::px::SystemRegistry::get().add(order, #Cls, [](::px::World& w) {            \
-            return std::unique_ptr<::px::System>(new Cls(w));                        \
-        });                                                                          \
-        return true;                                                                 \
+#define PX_REGISTER_SYSTEM(Cls, order)                                    \
+    [[maybe_unused]] static const bool pxSystem_##Cls = [] {              \
+        ::px::SystemRegistry::get().add(order, #Cls, [](::px::World& w) { \
+            return std::unique_ptr<::px::System>(new Cls(w));             \
+        });                                                               \
+        return true;                                                      \
     }()

@@ -24,8 +24,12 @@ void* resolveHandle(HandleId id) {
     World* w = World::current();
     return w ? w->resolve(id) : nullptr;
 }
-HandleId idOf(const Object* object) { return object->id(); }
-HandleId idOf(const Behaviour* behaviour) { return behaviour->id(); }
+HandleId idOf(const Object* object) {
+    return object->id();
+}
+HandleId idOf(const Behaviour* behaviour) {
+    return behaviour->id();
+}
 }  // namespace detail
 
 World::World(bool makeSystems) {
@@ -33,15 +37,18 @@ World::World(bool makeSystems) {
     current_ = this;
     RoutineScheduler::setCurrent(&routines_);
     if (makeSystems)
-        for (const auto& entry : SystemRegistry::get().entries()) addSystem(entry.factory(*this));
-    if (assetFactory()) assets_ = assetFactory()(*this);
+        for (const auto& entry : SystemRegistry::get().entries())
+            addSystem(entry.factory(*this));
+    if (assetFactory())
+        assets_ = assetFactory()(*this);
 }
 
 World::~World() {
     current_ = this;
     RoutineScheduler::setCurrent(&routines_);
     // Live objects go the regular way, so their behaviours leave the bus and the systems.
-    for (Object* root : std::vector<Object*>(roots_)) destroy(root);
+    for (Object* root : std::vector<Object*>(roots_))
+        destroy(root);
     destroyPending();
     assets_.reset();  // the prototypes
     systems_.clear();
@@ -65,12 +72,15 @@ void World::setAssetProvider(std::unique_ptr<AssetProvider> provider) {
     assets_ = std::move(provider);
 }
 
-void World::addSystem(std::unique_ptr<System> system) { systems_.push_back(std::move(system)); }
+void World::addSystem(std::unique_ptr<System> system) {
+    systems_.push_back(std::move(system));
+}
 
 // ---- handles ----
 
 void* World::resolve(HandleId id) const {
-    if (id.index >= slots_.size()) return nullptr;
+    if (id.index >= slots_.size())
+        return nullptr;
     const Slot& slot = slots_[id.index];
     return slot.generation == id.generation ? slot.target : nullptr;
 }
@@ -90,7 +100,8 @@ HandleId World::allocateSlot(void* target) {
 }
 
 void World::releaseSlot(HandleId id) {
-    if (id.index >= slots_.size() || slots_[id.index].generation != id.generation) return;
+    if (id.index >= slots_.size() || slots_[id.index].generation != id.generation)
+        return;
     slots_[id.index] = {};
     freeSlots_.push_back(id.index);
 }
@@ -128,7 +139,8 @@ Object* World::createPrototype(const std::string& name, Object* parent) {
 void World::registerBehaviour(Behaviour* b) {
     b->id_ = allocateSlot(b);
     Object* o = b->object_;
-    if (o->prototype_) return;
+    if (o->prototype_)
+        return;
     b->liveIndex_ = live_.size();
     live_.push_back(b);
     if (o->activeInHierarchy_) {
@@ -136,25 +148,30 @@ void World::registerBehaviour(Behaviour* b) {
             b->awoken_ = true;
             b->awake();
         }
-        if (b->enabled_ && b->isAlive() && o->activeInHierarchy_) enableBehaviour(b);
+        if (b->enabled_ && b->isAlive() && o->activeInHierarchy_)
+            enableBehaviour(b);
     }
 }
 
 void World::enableBehaviour(Behaviour* b) {
-    if (b->enabledCalled_) return;
+    if (b->enabledCalled_)
+        return;
     b->enabledCalled_ = true;
     b->onEnable();
-    if (!b->started_) pendingStart_.push_back(b->id_);
+    if (!b->started_)
+        pendingStart_.push_back(b->id_);
 }
 
 void World::disableBehaviour(Behaviour* b) {
-    if (!b->enabledCalled_) return;
+    if (!b->enabledCalled_)
+        return;
     b->enabledCalled_ = false;
     b->onDisable();
 }
 
 void World::behaviourEnabledChanged(Behaviour* b) {
-    if (!b->object_->activeInHierarchy_) return;
+    if (!b->object_->activeInHierarchy_)
+        return;
     if (b->enabled_) {
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -173,34 +190,40 @@ void World::activationChanged(Object* object) {
 
 void World::updateActivation(Object* o, bool parentActive) {
     bool active = !o->prototype_ && !o->destroyed_ && o->activeSelf_ && parentActive;
-    if (active == o->activeInHierarchy_) return;
+    if (active == o->activeInHierarchy_)
+        return;
     o->activeInHierarchy_ = active;
     // Index loops: lifecycle calls may add behaviours or children.
     for (size_t i = 0; i < o->behaviours_.size(); ++i) {
         Behaviour* b = o->behaviours_[i].get();
-        if (b->destroyed_) continue;
+        if (b->destroyed_)
+            continue;
         if (active) {
             if (!b->awoken_) {
                 b->awoken_ = true;
                 b->awake();
             }
-            if (b->enabled_ && o->activeInHierarchy_) enableBehaviour(b);
+            if (b->enabled_ && o->activeInHierarchy_)
+                enableBehaviour(b);
         } else {
             disableBehaviour(b);
             routines_.stopAll(b->id_);
         }
     }
-    for (auto& s : systems_) s->objectActivation(*o, active);
+    for (auto& s : systems_)
+        s->objectActivation(*o, active);
     for (size_t i = 0; i < o->children_.size(); ++i)
         updateActivation(o->children_[i], o->activeInHierarchy_);
 }
 
 void World::layerChanged(Object* object) {
-    for (auto& s : systems_) s->objectLayerChanged(*object);
+    for (auto& s : systems_)
+        s->objectLayerChanged(*object);
 }
 
 void World::destroy(Object* object) {
-    if (!object || object->destroyed_) return;
+    if (!object || object->destroyed_)
+        return;
     if (object->prototype_) {
         logError("World", "destroy", "name", object->name(), "refused", "a prototype");
         return;
@@ -211,26 +234,31 @@ void World::destroy(Object* object) {
 
 void World::markDestroyed(Object* o) {
     o->destroyed_ = true;
-    for (auto& s : systems_) s->objectDestroying(*o);
+    for (auto& s : systems_)
+        s->objectDestroying(*o);
     for (auto& bp : o->behaviours_) {
         Behaviour* b = bp.get();
         routines_.stopAll(b->id_);
         cancelInvoke(b, nullptr);
-        if (b->liveIndex_ < live_.size()) live_[b->liveIndex_] = nullptr;
+        if (b->liveIndex_ < live_.size())
+            live_[b->liveIndex_] = nullptr;
         b->liveIndex_ = SIZE_MAX;
         releaseSlot(b->id_);
     }
     releaseSlot(o->id_);
     for (Object* c : o->children_)
-        if (!c->destroyed_) markDestroyed(c);
+        if (!c->destroyed_)
+            markDestroyed(c);
 }
 
 void World::destroy(Behaviour* b) {
-    if (!b || b->destroyed_ || !b->object_) return;
+    if (!b || b->destroyed_ || !b->object_)
+        return;
     b->destroyed_ = true;
     routines_.stopAll(b->id_);
     cancelInvoke(b, nullptr);
-    if (b->liveIndex_ < live_.size()) live_[b->liveIndex_] = nullptr;
+    if (b->liveIndex_ < live_.size())
+        live_[b->liveIndex_] = nullptr;
     b->liveIndex_ = SIZE_MAX;
     releaseSlot(b->id_);
     pendingBehaviourDestroy_.push_back(b);
@@ -264,13 +292,16 @@ void World::unlinkBatch(const std::vector<Object*>& batch) {
         std::erase_if(p->children_, leaving);
         p->sweepChildren_ = false;
     }
-    if (anyRoot) std::erase_if(roots_, leaving);
-    for (Object* o : batch) o->parent_ = nullptr;
+    if (anyRoot)
+        std::erase_if(roots_, leaving);
+    for (Object* o : batch)
+        o->parent_ = nullptr;
 }
 
 void World::finalDestroy(Object* o) {
     // A child destroyed on its own in the same frame as its parent is finished only once.
-    if (o->finalized_) return;
+    if (o->finalized_)
+        return;
     o->finalized_ = true;
     // The destroyed operations run while the hierarchy is still in place.
     for (size_t i = 0; i < o->behaviours_.size(); ++i) {
@@ -279,14 +310,17 @@ void World::finalDestroy(Object* o) {
             b->enabledCalled_ = false;
             b->onDisable();
         }
-        if (b->awoken_) b->onDestroy();
+        if (b->awoken_)
+            b->onDestroy();
     }
-    for (size_t i = 0; i < o->children_.size(); ++i) finalDestroy(o->children_[i]);
+    for (size_t i = 0; i < o->children_.size(); ++i)
+        finalDestroy(o->children_[i]);
 }
 
 namespace {
 void deleteTree(Object* o, size_t& count) {
-    for (Object* c : o->children()) deleteTree(c, count);
+    for (Object* c : o->children())
+        deleteTree(c, count);
     --count;
     delete o;
 }
@@ -297,9 +331,11 @@ void World::destroyPending() {
     while (!pendingDestroy_.empty()) {
         std::vector<Object*> batch;
         batch.swap(pendingDestroy_);
-        for (Object* o : batch) finalDestroy(o);
+        for (Object* o : batch)
+            finalDestroy(o);
         unlinkBatch(batch);
-        for (Object* o : batch) deleteTree(o, objectCount_);
+        for (Object* o : batch)
+            deleteTree(o, objectCount_);
         destroyPendingBehaviours();
     }
 }
@@ -314,23 +350,27 @@ void World::destroyPendingBehaviours() {
                 b->enabledCalled_ = false;
                 b->onDisable();
             }
-            if (b->awoken_) b->onDestroy();
+            if (b->awoken_)
+                b->onDestroy();
             // The object may be on its way out too; then it deletes the behaviour itself.
-            if (o->destroyed_) continue;
+            if (o->destroyed_)
+                continue;
             auto& list = o->behaviours_;
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [b](const std::unique_ptr<Behaviour>& p) {
-                                          return p.get() == b;
-                                      }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(),
+                               [b](const std::unique_ptr<Behaviour>& p) { return p.get() == b; }),
+                list.end());
         }
     }
 }
 
 void World::deletePrototype(Object* root) {
-    if (!root) return;
-    for (Object* c : std::vector<Object*>(root->children_)) deletePrototype(c);
-    for (auto& b : root->behaviours_) releaseSlot(b->id_);
+    if (!root)
+        return;
+    for (Object* c : std::vector<Object*>(root->children_))
+        deletePrototype(c);
+    for (auto& b : root->behaviours_)
+        releaseSlot(b->id_);
     releaseSlot(root->id_);
     if (root->parent_) {
         auto& list = root->parent_->children_;
@@ -341,12 +381,14 @@ void World::deletePrototype(Object* root) {
 }
 
 void World::keepAcrossLoads(Object* object) {
-    if (object) object->root()->keepAcrossLoads_ = true;
+    if (object)
+        object->root()->keepAcrossLoads_ = true;
 }
 
 Object* World::findRoot(const std::string& name) const {
     for (Object* r : roots_)
-        if (!r->destroyed_ && r->name_ == name) return r;
+        if (!r->destroyed_ && r->name_ == name)
+            return r;
     return nullptr;
 }
 
@@ -354,8 +396,10 @@ void World::forEachBehaviour(const TypeInfo* type, bool includeInactive,
                              const std::function<void(Behaviour*)>& fn) const {
     for (size_t i = 0; i < live_.size(); ++i) {
         Behaviour* b = live_[i];
-        if (!b || !b->type()->isA(type)) continue;
-        if (!includeInactive && !b->object_->activeInHierarchy_) continue;
+        if (!b || !b->type()->isA(type))
+            continue;
+        if (!includeInactive && !b->object_->activeInHierarchy_)
+            continue;
         fn(b);
     }
 }
@@ -363,14 +407,16 @@ void World::forEachBehaviour(const TypeInfo* type, bool includeInactive,
 // ---- cloning ----
 
 Object* World::clone(const Object* source, Object* parent) {
-    if (!source || source->destroyed_) return nullptr;
+    if (!source || source->destroyed_)
+        return nullptr;
     uint64_t serial = ++cloneSerial_;
     std::vector<Object*> made;
     made.reserve(16);
     Object* root = cloneTree(source, nullptr, serial, made);
     for (Object* o : made)
         for (auto& b : o->behaviours_)
-            if (b->type()->chainHasReferences()) remapReferences(b.get(), serial);
+            if (b->type()->chainHasReferences())
+                remapReferences(b.get(), serial);
     adoptPrototypeAsChild(root, parent);
     return root;
 }
@@ -390,14 +436,17 @@ Object* World::cloneTree(const Object* src, Object* parent, uint64_t serial,
     copy->localScale_ = src->localScale_;
     copy->behaviours_.reserve(src->behaviours_.size());
     for (auto& b : src->behaviours_) {
-        if (b->destroyed_) continue;
+        if (b->destroyed_)
+            continue;
         Behaviour* dup = b->cloneBehaviour();
-        if (!dup) continue;
+        if (!dup)
+            continue;
         copy->adoptBehaviour(std::unique_ptr<Behaviour>(dup));
     }
     copy->children_.reserve(src->children_.size());
     for (const Object* c : src->children_)
-        if (!c->destroyed_) cloneTree(c, copy, serial, made);
+        if (!c->destroyed_)
+            cloneTree(c, copy, serial, made);
     return copy;
 }
 
@@ -407,10 +456,15 @@ template <class RemapObject, class RemapBehaviour>
 void remapValue(const TypeDesc* type, void* value, RemapObject& remapObject,
                 RemapBehaviour& remapBehaviour) {
     switch (type->kind) {
-        case FieldKind::ObjectRef: remapObject(*reinterpret_cast<HandleId*>(value)); break;
-        case FieldKind::BehaviourRef: remapBehaviour(*reinterpret_cast<HandleId*>(value)); break;
+        case FieldKind::ObjectRef:
+            remapObject(*reinterpret_cast<HandleId*>(value));
+            break;
+        case FieldKind::BehaviourRef:
+            remapBehaviour(*reinterpret_cast<HandleId*>(value));
+            break;
         case FieldKind::List: {
-            if (!type->element->hasReferences()) break;
+            if (!type->element->hasReferences())
+                break;
             size_t n = type->listSize(value);
             for (size_t i = 0; i < n; ++i)
                 remapValue(type->element, type->listAt(value, i), remapObject, remapBehaviour);
@@ -421,7 +475,8 @@ void remapValue(const TypeDesc* type, void* value, RemapObject& remapObject,
                 if (f.type->hasReferences())
                     remapValue(f.type, f.access(value), remapObject, remapBehaviour);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 }  // namespace
@@ -429,15 +484,18 @@ void remapValue(const TypeDesc* type, void* value, RemapObject& remapObject,
 void World::remapReferences(Behaviour* copy, uint64_t serial) {
     auto remapObject = [this, serial](HandleId& id) {
         auto* target = static_cast<Object*>(resolve(id));
-        if (target && target->cloneSerial_ == serial) id = target->cloneTarget_->id_;
+        if (target && target->cloneSerial_ == serial)
+            id = target->cloneTarget_->id_;
     };
     auto remapBehaviour = [this, serial](HandleId& id) {
         auto* target = static_cast<Behaviour*>(resolve(id));
-        if (!target || target->object_->cloneSerial_ != serial) return;
+        if (!target || target->object_->cloneSerial_ != serial)
+            return;
         Object* from = target->object_;
         Object* to = from->cloneTarget_;
         for (size_t i = 0; i < from->behaviours_.size() && i < to->behaviours_.size(); ++i)
-            if (from->behaviours_[i].get() == target) id = to->behaviours_[i]->id_;
+            if (from->behaviours_[i].get() == target)
+                id = to->behaviours_[i]->id_;
     };
     for (const FieldInfo* f : copy->type()->referenceFields())
         remapValue(f->type, f->access(copy), remapObject, remapBehaviour);
@@ -449,7 +507,8 @@ void World::makeLive(Object* o) {
         b->liveIndex_ = live_.size();
         live_.push_back(b.get());
     }
-    for (Object* c : o->children_) makeLive(c);
+    for (Object* c : o->children_)
+        makeLive(c);
 }
 
 void World::adoptPrototypeAsChild(Object* root, Object* parent) {
@@ -464,7 +523,9 @@ void World::adoptPrototypeAsChild(Object* root, Object* parent) {
     updateActivation(root, parent ? parent->activeInHierarchy_ : true);
 }
 
-void World::adoptPrototypeAsRoot(Object* root) { adoptPrototypeAsChild(root, nullptr); }
+void World::adoptPrototypeAsRoot(Object* root) {
+    adoptPrototypeAsChild(root, nullptr);
+}
 
 Object* World::cloneTemplate(const std::string& name, Object* parent) {
     Object* prototype = assets_ ? assets_->templatePrototype(*this, name) : nullptr;
@@ -482,7 +543,9 @@ void World::loadScene(const std::string& name) {
     hasPendingScene_ = true;
 }
 
-void World::loadSceneNow(const std::string& name) { performSceneLoad(name); }
+void World::loadSceneNow(const std::string& name) {
+    performSceneLoad(name);
+}
 
 void World::performSceneLoad(const std::string& name) {
     if (!assets_) {
@@ -493,11 +556,13 @@ void World::performSceneLoad(const std::string& name) {
     // the running one as it was.
     std::vector<Object*> newRoots = assets_->sceneRoots(*this, name);
     for (Object* r : std::vector<Object*>(roots_))
-        if (!r->keepAcrossLoads_) destroy(r);
+        if (!r->keepAcrossLoads_)
+            destroy(r);
     destroyPending();
     compactLive();
     sceneName_ = name;
-    for (Object* r : newRoots) adoptPrototypeAsRoot(r);
+    for (Object* r : newRoots)
+        adoptPrototypeAsRoot(r);
 }
 
 // ---- scheduled calls ----
@@ -509,19 +574,22 @@ void World::scheduleInvoke(Behaviour* owner, const std::string& op, float delay,
 
 void World::cancelInvoke(const Behaviour* owner, const std::string* op) {
     for (Invocation& inv : invocations_)
-        if (inv.owner == owner->id_ && (!op || inv.op == *op)) inv.cancelled = true;
+        if (inv.owner == owner->id_ && (!op || inv.op == *op))
+            inv.cancelled = true;
 }
 
 bool World::isInvoking(const Behaviour* owner, const std::string& op) const {
     for (const Invocation& inv : invocations_)
-        if (!inv.cancelled && inv.owner == owner->id_ && inv.op == op) return true;
+        if (!inv.cancelled && inv.owner == owner->id_ && inv.op == op)
+            return true;
     return false;
 }
 
 void World::runInvocations() {
     size_t count = invocations_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (invocations_[i].cancelled || invocations_[i].due > time_ + 1e-6) continue;
+        if (invocations_[i].cancelled || invocations_[i].due > time_ + 1e-6)
+            continue;
         Invocation inv = invocations_[i];
         if (inv.repeat > 0) {
             invocations_[i].due += inv.repeat;
@@ -547,7 +615,8 @@ void World::runPendingStarts() {
         batch.swap(pendingStart_);
         for (HandleId id : batch) {
             auto* b = static_cast<Behaviour*>(resolve(id));
-            if (!b || b->started_ || !b->isActiveAndEnabled()) continue;
+            if (!b || b->started_ || !b->isActiveAndEnabled())
+                continue;
             b->started_ = true;
             b->start();
         }
@@ -560,9 +629,11 @@ void World::runFixedStep() {
     size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = live_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->fixedUpdate();
+        if (b && b->started_ && b->isActiveAndEnabled())
+            b->fixedUpdate();
     }
-    for (auto& s : systems_) s->physicsStep(kFixedStep);
+    for (auto& s : systems_)
+        s->physicsStep(kFixedStep);
     routines_.tick(WaitKind::FixedStep, time_, unscaledTime_);
     ++fixedStepCount_;
     inFixedStep_ = false;
@@ -578,7 +649,8 @@ void World::frame(float unscaledDt) {
     routines_.scaledNow = time_;
     routines_.unscaledNow = unscaledTime_;
 
-    for (auto& s : systems_) s->platformEvents();
+    for (auto& s : systems_)
+        s->platformEvents();
 
     fixedAccumulator_ += deltaTime_;
     int steps = 0;
@@ -588,29 +660,35 @@ void World::frame(float unscaledDt) {
         ++steps;
     }
     // A long frame runs at most eight steps; the time beyond them is dropped.
-    if (fixedAccumulator_ >= kFixedStep) fixedAccumulator_ = std::fmod(fixedAccumulator_, kFixedStep);
+    if (fixedAccumulator_ >= kFixedStep)
+        fixedAccumulator_ = std::fmod(fixedAccumulator_, kFixedStep);
 
-    for (auto& s : systems_) s->pointerEvents();
+    for (auto& s : systems_)
+        s->pointerEvents();
     runPendingStarts();
 
     size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = live_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->update();
+        if (b && b->started_ && b->isActiveAndEnabled())
+            b->update();
     }
     routines_.tick(WaitKind::Frame, time_, unscaledTime_);
     runInvocations();
 
-    for (auto& s : systems_) s->animate(deltaTime_, unscaledDeltaTime_);
+    for (auto& s : systems_)
+        s->animate(deltaTime_, unscaledDeltaTime_);
 
     count = live_.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = live_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->lateUpdate();
+        if (b && b->started_ && b->isActiveAndEnabled())
+            b->lateUpdate();
     }
 
     if (rendering_)
-        for (auto& s : systems_) s->render();
+        for (auto& s : systems_)
+            s->render();
 
     routines_.tick(WaitKind::EndOfFrame, time_, unscaledTime_);
     destroyPending();
@@ -627,22 +705,32 @@ void World::compactLive() {
     size_t out = 0;
     for (size_t i = 0; i < live_.size(); ++i) {
         Behaviour* b = live_[i];
-        if (!b) continue;
+        if (!b)
+            continue;
         b->liveIndex_ = out;
         live_[out++] = b;
     }
     live_.resize(out);
 }
 
+void World::renderNow() {
+    current_ = this;
+    for (auto& s : systems_)
+        s->render();
+}
+
 void World::applicationPause(bool paused) {
-    for (auto& s : systems_) s->applicationPause(paused);
+    for (auto& s : systems_)
+        s->applicationPause(paused);
     for (size_t i = 0; i < live_.size(); ++i)
-        if (Behaviour* b = live_[i]; b && b->isActiveAndEnabled()) b->onApplicationPause(paused);
+        if (Behaviour* b = live_[i]; b && b->isActiveAndEnabled())
+            b->onApplicationPause(paused);
 }
 
 void World::applicationFocus(bool focused) {
     for (size_t i = 0; i < live_.size(); ++i)
-        if (Behaviour* b = live_[i]; b && b->isActiveAndEnabled()) b->onApplicationFocus(focused);
+        if (Behaviour* b = live_[i]; b && b->isActiveAndEnabled())
+            b->onApplicationFocus(focused);
 }
 
 }  // namespace px

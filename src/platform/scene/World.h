@@ -59,7 +59,8 @@ public:
     T* findFirst(bool includeInactive = false) const {
         T* found = nullptr;
         forEachBehaviour(T::staticType(), includeInactive, [&found](Behaviour* b) {
-            if (!found) found = static_cast<T*>(b);
+            if (!found)
+                found = static_cast<T*>(b);
         });
         return found;
     }
@@ -82,6 +83,9 @@ public:
     // Whether step 8 runs (headless runs skip it unless a screenshot is asked for).
     void setRendering(bool rendering) { rendering_ = rendering; }
     bool rendering() const { return rendering_; }
+    // Step 8 alone, outside a frame: every system draws the scene as it stands (the screenshot
+    // of the last frame of a headless run, which skips step 8 in its frames).
+    void renderNow();
 
     // ---- time ----
     float timeScale() const { return timeScale_; }
@@ -105,7 +109,8 @@ public:
     template <class T>
     T* system() const {
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get()))
+                return t;
         return nullptr;
     }
     void addSystem(std::unique_ptr<System> system);
@@ -164,12 +169,13 @@ private:
     void unlinkBatch(const std::vector<Object*>& batch);
     void makeLive(Object* object);
     void adoptPrototypeAsChild(Object* root, Object* parent);
+
 public:
     // Used by Object::setParent.
     void unlinkFromParentPublic(Object* object) { unlinkFromParent(object); }
     void addRoot(Object* object) { roots_.push_back(object); }
-private:
 
+private:
     static World* current_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;

@@ -7,7 +7,8 @@ namespace px {
 PX_REGISTER_SYSTEM(StoreCheckpointSystem, 90);
 
 void StoreCheckpointSystem::applicationPause(bool paused) {
-    if (paused) PrefsStore::current().checkpoint();
+    if (paused)
+        PrefsStore::current().checkpoint();
 }
 
 }  // namespace px

@@ -13,7 +13,9 @@ public:
     int marks = 0;
     void onMark() { ++marks; }
 };
-PX_REGISTER(Marked) { PX_OP(onMark); }
+PX_REGISTER(Marked) {
+    PX_OP(onMark);
+}
 
 class AnimationTest : public ::testing::Test {
 protected:
@@ -28,7 +30,8 @@ protected:
         return m;
     }
     void run(float seconds) {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) world.frame(1.0f / 60);
+        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i)
+            world.frame(1.0f / 60);
     }
     px::World world;
 };

@@ -19,12 +19,13 @@ struct Result {
 // Runs the game binary with the arguments (no shell: arguments are fixed test strings).
 Result runGame(const std::string& args) {
     const char* bin = std::getenv("PYLONIX_BIN");
-    std::string command = std::string(bin ? bin : PX_TEST_BINARY_DIR "/pylonix") + " " + args +
-                          " 2>&1";
+    std::string command =
+        std::string(bin ? bin : PX_TEST_BINARY_DIR "/pylonix") + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     std::array<char, 512> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe))
+        output.append(buf.data(), n);
     int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
@@ -58,8 +59,8 @@ TEST(CommandLine, BadUsagePrintsUsageAndExitsTwo) {
 }
 
 TEST(CommandLine, ParsesTheDesktopForms) {
-    const char* argv[] = {"pylonix", "--size=720x1280", "--seed", "42", "--lang", "ru", "--headless",
-                          "--frames", "3"};
+    const char* argv[] = {"pylonix", "--size=720x1280", "--seed",   "42", "--lang",
+                          "ru",      "--headless",      "--frames", "3"};
     std::string error;
     auto c = px::AppConfig::parse(9, argv, error);
     ASSERT_TRUE(c) << error;
@@ -104,5 +105,6 @@ TEST(CommandLine, ARecordedRunReplaysFrameForFrame) {
     EXPECT_NE(broken.output.find("bad.txt:2:"), std::string::npos) << broken.output;
     Result missingScene = runGame("--headless --frames 5 --scene NoSuchScene");
     EXPECT_EQ(missingScene.code, 1);
-    EXPECT_NE(missingScene.output.find("scenes/NoSuchScene.json: no such scene"), std::string::npos);
+    EXPECT_NE(missingScene.output.find("scenes/NoSuchScene.json: no such scene"),
+              std::string::npos);
 }

@@ -37,7 +37,8 @@ public:
     void fixedUpdate() override { gLog.push_back("fixedUpdate"); }
     void update() override {
         gLog.push_back("update");
-        if (destroySelfInUpdate) world().destroy(object());
+        if (destroySelfInUpdate)
+            world().destroy(object());
     }
     void lateUpdate() override { gLog.push_back("lateUpdate"); }
     void onDisable() override { gLog.push_back("onDisable"); }
@@ -59,7 +60,9 @@ private:
     }
 };
 
-PX_REGISTER(Recorder) { PX_OP(scheduled); }
+PX_REGISTER(Recorder) {
+    PX_OP(scheduled);
+}
 
 TEST(Lifecycle, OneFrameRunsInTheEngineOrder) {
     gLog.clear();
@@ -72,19 +75,19 @@ TEST(Lifecycle, OneFrameRunsInTheEngineOrder) {
 
     gLog.clear();
     world.frame(0.02f);  // exactly one fixed step
-    EXPECT_EQ(gLog, (std::vector<std::string>{
-                        "platform", "start", "fixedUpdate", "physics", "fixedRoutine", "pointer",
-                        "update", "frameRoutine", "scheduled", "animate", "lateUpdate", "render",
-                        "endOfFrame"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"platform", "start", "fixedUpdate", "physics",
+                                              "fixedRoutine", "pointer", "update", "frameRoutine",
+                                              "scheduled", "animate", "lateUpdate", "render",
+                                              "endOfFrame"}));
 
     gLog.clear();
     r->destroySelfInUpdate = true;
     px::Handle<px::Object> handle = o;
     world.frame(0.02f);
     // Destroyed in update: absent at once (no late update), gone at the end of the frame.
-    EXPECT_EQ(gLog, (std::vector<std::string>{"platform", "fixedUpdate", "physics", "pointer",
-                                              "update", "animate", "render", "onDisable",
-                                              "onDestroy"}));
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"platform", "fixedUpdate", "physics", "pointer", "update",
+                                        "animate", "render", "onDisable", "onDestroy"}));
     EXPECT_FALSE(handle);
 }
 
@@ -132,22 +135,25 @@ TEST(Lifecycle, TimeScaleZeroRunsNoFixedStepAndNoScaledWait) {
     px::World world(false);
     auto* c = world.createObject("C")->addBehaviour<Clock>();
     world.setTimeScale(0);
-    for (int i = 0; i < 30; ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        world.frame(1.0f / 60);
     EXPECT_EQ(world.fixedStepCount(), 0u);
     EXPECT_EQ(c->fixedSteps, 0);
     EXPECT_EQ(c->scaledDone, 0);
     EXPECT_EQ(c->unscaledDone, 1);  // panels keep moving while paused
     EXPECT_EQ(c->frames, 30);
     world.setTimeScale(1);
-    for (int i = 0; i < 7; ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < 7; ++i)
+        world.frame(1.0f / 60);
     EXPECT_EQ(c->scaledDone, 1);
 }
 
 TEST(Lifecycle, FixedStepsFollowScaledTimeAndAreCappedPerFrame) {
     px::World world(false);
-    for (int i = 0; i < 60; ++i) world.frame(1.0f / 60);
+    for (int i = 0; i < 60; ++i)
+        world.frame(1.0f / 60);
     EXPECT_EQ(world.fixedStepCount(), 50u);  // one second of 0.02 s steps
-    world.frame(1.0f);                     // a long stall runs at most eight steps
+    world.frame(1.0f);                       // a long stall runs at most eight steps
     EXPECT_EQ(world.fixedStepCount(), 58u);
     world.setTimeScale(2);
     world.frame(0.02f);

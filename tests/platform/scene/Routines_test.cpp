@@ -26,7 +26,9 @@ public:
     }
     void ping() { log.push_back("ping"); }
 };
-PX_REGISTER(Stepper) { PX_OP(ping); }
+PX_REGISTER(Stepper) {
+    PX_OP(ping);
+}
 
 TEST(Routines, AwaitingARoutineResumesWhenItEnds) {
     px::World world(false);
@@ -62,9 +64,11 @@ TEST(Routines, ScheduledCallsFireAfterTheirDelayAndCanBeCancelled) {
     s->cancelInvoke("ping");
     EXPECT_FALSE(s->isInvoking("ping"));
     s->invoke("ping", 0.1f);
-    for (int i = 0; i < 5; ++i) world.frame(0.02f);
+    for (int i = 0; i < 5; ++i)
+        world.frame(0.02f);
     EXPECT_EQ(s->log.size(), 1u);
     s->invokeRepeating("ping", 0, 0.04f);
-    for (int i = 0; i < 4; ++i) world.frame(0.02f);
+    for (int i = 0; i < 4; ++i)
+        world.frame(0.02f);
     EXPECT_EQ(s->log.size(), 1u + 3u);  // at 0, 0.04 and 0.08 s after it was asked
 }
