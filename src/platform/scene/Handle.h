@@ -39,10 +39,11 @@ public:
         if (!id_)
             return nullptr;
         void* raw = detail::resolveHandle(id_);
-        if constexpr (std::is_base_of_v<Behaviour, T>) {
-            return static_cast<T*>(static_cast<Behaviour*>(raw));
-        } else {
+        // Objects first: the check must not need Object to be complete.
+        if constexpr (std::is_same_v<T, Object> || std::is_same_v<T, const Object>) {
             return static_cast<T*>(raw);
+        } else {
+            return static_cast<T*>(static_cast<Behaviour*>(raw));
         }
     }
     T* operator->() const { return get(); }
