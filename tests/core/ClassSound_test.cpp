@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "core/ClassMusic.h"
@@ -123,19 +122,24 @@ TEST_F(SoundTest, EveryClipTheGameNamesIsRendered) {
         names.insert(std::string(music ? "music/" : "sounds/") + f.name);
     }
     EXPECT_EQ(manager->fields().size(), 61u);
-    // Clips played by name in the game's code.
-    const std::regex byName(R"((?:GetSoundObject|InitAndPlay)\("([A-Za-z0-9_]+)\")");
-    const std::regex musicByName(R"(PlayMusic\("([A-Za-z0-9_]+)\")");
+    // Clips played by name in the game's code: the first argument of these calls.
+    auto namesAfter = [&names](const std::string& text, const std::string& call,
+                               const std::string& folder) {
+        for (size_t at = text.find(call + "(\""); at != std::string::npos;
+             at = text.find(call + "(\"", at + 1)) {
+            size_t begin = at + call.size() + 2;
+            size_t end = text.find('"', begin);
+            if (end != std::string::npos) names.insert(folder + text.substr(begin, end - begin));
+        }
+    };
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(PX_TEST_SOURCE_DIR "/src")) {
-        if (entry.path().extension() != ".cpp")
-            continue;
+        if (entry.path().extension() != ".cpp") continue;
         std::ifstream in(entry.path());
         std::string text((std::istreambuf_iterator<char>(in)), {});
-        for (std::sregex_iterator it(text.begin(), text.end(), byName), end; it != end; ++it)
-            names.insert("sounds/" + (*it)[1].str());
-        for (std::sregex_iterator it(text.begin(), text.end(), musicByName), end; it != end; ++it)
-            names.insert("music/" + (*it)[1].str());
+        namesAfter(text, "GetSoundObject", "sounds/");
+        namesAfter(text, "InitAndPlay", "sounds/");
+        namesAfter(text, "PlayMusic", "music/");
     }
     for (const char* n : {"sounds/bomb", "sounds/intro1", "sounds/intro2", "sounds/endingepic",
                           "sounds/achi5", "music/musMenuStart", "music/ending1"})
