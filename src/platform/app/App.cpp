@@ -9,6 +9,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/data/DataError.h"
 #include "platform/input/Input.h"
+#include "platform/render/PlayArea.h"
 #include "platform/scene/Display.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
@@ -50,6 +51,22 @@ bool prepareInput(World& world, const AppConfig& config, std::string& error) {
     return true;
 }
 
+// Input first (a replay must see frame 0), then the first scene; false after saying why.
+bool startScene(World& world, const AppConfig& config) {
+    std::string error;
+    if (!prepareInput(world, config, error)) {
+        std::cerr << "pylonix: " << error << "\n";
+        return false;
+    }
+    try {
+        world.loadSceneNow(config.scene);
+    } catch (const std::exception& e) {
+        std::cerr << "pylonix: " << e.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
 void noteFacts(const World& world, const AppConfig& config) {
     gFacts.scene = world.sceneName();
     gFacts.frames = world.frameCount();
@@ -81,6 +98,24 @@ int App::main(int argc, const char* const* argv) {
 int App::run(const AppConfig& config) {
     AppConfig::current() = config;
     Random::reseedGameplay(config.seed);
+    // --check-level and --generate run one of the game's level commands instead of a scene.
+    if (!config.checkLevel.empty() || !config.generate.empty()) {
+        AppConfig::LevelCommand command = config.checkLevel.empty()
+                                              ? AppConfig::generateCommand()
+                                              : AppConfig::checkLevelCommand();
+        if (!command) {
+            std::cerr << "pylonix: this build has no level commands\n";
+            return 1;
+        }
+        gFacts.seed = config.seed;
+        int code = command(config);
+        std::string error;
+        if (code == 0 && !config.generate.empty() && !writeReport(config, error)) {
+            std::cerr << "pylonix: " << error << "\n";
+            return 1;
+        }
+        return code;
+    }
     if (config.headless)
         AudioEngine::setStartOutput(AudioOutput::None);
     // The player's progress lives in the data folder. A headless run without --data-dir keeps
@@ -103,18 +138,12 @@ int App::run(const AppConfig& config) {
 }
 
 int App::runHeadless(const AppConfig& config) {
+    // Pointer positions of a replay are window pixels of the size the run pretends to have.
+    PlayArea::setCurrent(PlayArea({config.width, config.height}, {config.width, config.height}));
     World world;
     std::string error;
-    if (!prepareInput(world, config, error)) {
-        std::cerr << "pylonix: " << error << "\n";
+    if (!startScene(world, config))
         return 1;
-    }
-    try {
-        world.loadSceneNow(config.scene);
-    } catch (const std::exception& e) {
-        std::cerr << "pylonix: " << e.what() << "\n";
-        return 1;
-    }
     std::unique_ptr<Display> display;
     if (!config.screenshot.empty()) {
         display = Display::make();
@@ -151,16 +180,8 @@ int App::runWindowed(const AppConfig& config) {
         std::cerr << "pylonix: cannot open the window: " << error << "\n";
         return 1;
     }
-    if (!prepareInput(world, config, error)) {
-        std::cerr << "pylonix: " << error << "\n";
+    if (!startScene(world, config))
         return 1;
-    }
-    try {
-        world.loadSceneNow(config.scene);
-    } catch (const std::exception& e) {
-        std::cerr << "pylonix: " << e.what() << "\n";
-        return 1;
-    }
     world.setRendering(true);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();

@@ -31,6 +31,29 @@ AppConfig& AppConfig::current() {
     return config;
 }
 
+AppConfig::LevelCommand& AppConfig::checkLevelCommand() {
+    static LevelCommand command = nullptr;
+    return command;
+}
+
+AppConfig::LevelCommand& AppConfig::generateCommand() {
+    static LevelCommand command = nullptr;
+    return command;
+}
+
+bool AppConfig::isPlainLevelName(const std::string& name) {
+    if (name.empty() || name.size() > 200 || name.front() == '/' || name.back() == '/')
+        return false;
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-';
+        if (!word && !(c == '/' && name[i - 1] != '/'))
+            return false;
+    }
+    return true;
+}
+
 std::string AppConfig::usage() {
     return "Usage: pylonix [options]\n"
            "  --help               show this help and exit\n"
@@ -47,7 +70,10 @@ std::string AppConfig::usage() {
            "  --autoplay           let the game play itself\n"
            "  --record FILE        write the input of this run to FILE\n"
            "  --replay FILE        play the input recorded in FILE\n"
-           "  --report FILE        write a JSON report of the run at exit\n";
+           "  --report FILE        write a JSON report of the run at exit\n"
+           "  --check-level NAME   check the level template NAME, then exit\n"
+           "  --generate NAME      build the tower of level NAME without playing (with\n"
+           "                       --seed N and --report FILE), then exit\n";
 }
 
 std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std::string& error) {
@@ -115,6 +141,16 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
              a.report = v;
              return !v.empty();
          }},
+        {"--check-level",
+         [](AppConfig& a, const std::string& v) {
+             a.checkLevel = v;
+             return isPlainLevelName(v);
+         }},
+        {"--generate",
+         [](AppConfig& a, const std::string& v) {
+             a.generate = v;
+             return isPlainLevelName(v);
+         }},
     };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -146,7 +182,12 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
             return std::nullopt;
         }
     }
-    if (c.headless && c.frames == 0 && !c.help && !c.version) {
+    if (!c.checkLevel.empty() && !c.generate.empty()) {
+        error = "--check-level and --generate do not go together";
+        return std::nullopt;
+    }
+    const bool levelCommand = !c.checkLevel.empty() || !c.generate.empty();
+    if (c.headless && c.frames == 0 && !c.help && !c.version && !levelCommand) {
         error = "--headless needs --frames N";
         return std::nullopt;
     }

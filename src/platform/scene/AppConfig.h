@@ -26,6 +26,8 @@ struct AppConfig {
     std::string record;
     std::string replay;
     std::string screenshot;
+    std::string checkLevel;  // --check-level NAME: validate a level template, then exit
+    std::string generate;    // --generate NAME: build one level's tower without playing
 
     // Parses argv; on a bad command line returns nothing and sets error.
     static std::optional<AppConfig> parse(int argc, const char* const* argv, std::string& error);
@@ -33,6 +35,15 @@ struct AppConfig {
 
     // The configuration of this run (tests leave it at its defaults).
     static AppConfig& current();
+
+    // What runs --check-level and --generate (the game's generation sets them; the program
+    // knows no levels). Each returns the exit code.
+    using LevelCommand = int (*)(const AppConfig& config);
+    static LevelCommand& checkLevelCommand();
+    static LevelCommand& generateCommand();
+    // A level name is a plain resource name: words of letters, digits, '_' and '-' joined by
+    // single '/', so it never reaches outside the levels folder.
+    static bool isPlainLevelName(const std::string& name);
 };
 
 }  // namespace px

@@ -1,6 +1,7 @@
 // The program from the outside: flags, exit codes, the report, record and replay.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+
+#include "support/RunGame.h"
 
 #include <array>
 #include <cstdio>
@@ -11,30 +12,10 @@
 #include "platform/scene/AppConfig.h"
 
 namespace {
-struct Result {
-    int code;
-    std::string output;
-};
-
-// Runs the game binary with the arguments (no shell: arguments are fixed test strings).
+using testsupport::readFile;
+using Result = testsupport::GameRun;
 Result runGame(const std::string& args) {
-    const char* bin = std::getenv("PYLONIX_BIN");
-    std::string command =
-        std::string(bin ? bin : PX_TEST_BINARY_DIR "/pylonix") + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe))
-        output.append(buf.data(), n);
-    int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return testsupport::runGame(args);
 }
 
 std::filesystem::path tempDir() {

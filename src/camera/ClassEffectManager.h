@@ -1,0 +1,22 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "platform/scene/Behaviour.h"
+
+// Plays the game's particle bursts and animated effects. So far: the electrical sparks of a
+// concrete grab, played as a copy at a world position.
+class ClassEffectManager : public px::Behaviour {
+    PX_BEHAVIOUR(ClassEffectManager, px::Behaviour)
+public:
+    px::Handle<px::Object> electricalSparks;
+
+    static ClassEffectManager* GetI() { return instance_; }
+    void awake() override;
+    void onDestroy() override;
+    // With cloning: a copy under the effect's own parent, which removes itself when its
+    // particles stop; without: the effect itself, restarted. Returns the playing object.
+    px::Object* Play(px::Object* effect, const glm::vec3& pos, bool isNeedClone);
+
+private:
+    static ClassEffectManager* instance_;
+};

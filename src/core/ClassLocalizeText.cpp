@@ -1,0 +1,96 @@
+#include "core/ClassLocalizeText.h"
+
+#include <array>
+
+#include "platform/scene/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/SystemLanguage.h"
+#include "platform/ui/Text.h"
+
+PX_REGISTER(ClassLocalizeText) {
+    PX_FIELD(textField);
+    PX_FIELD(isChangeFont);
+    PX_FIELD(nameFontChange);
+    PX_FIELD(sizeFontChanged);
+}
+
+namespace {
+struct Translation {
+    const char* key;
+    const char* russian;
+    const char* english;
+};
+
+// Keyed by the English source wording. Two Russian texts carry a Latin letter on purpose: the
+// "o" of "oценить" and the "c" of "cхватиться".
+constexpr std::array<Translation, 23> kTable = {{
+    {"Gift to you!", "Вам подарок!", "Gift to you!"},
+    {"Could you review the game?", "Хотите oценить игру?", "Would you rate the game?"},
+    {"Great job!", "Отличная работа!", "Great job!"},
+    {"Level", "Уровень", "Level"},
+    {"completed!", "пройден!", "passed!"},
+    {"done", "пройдено", "done"},
+    {"Continue?", "Продолжить?", "Continue?"},
+    {"Bonus Level!", "Бонус Уровень!", "Bonus Level!"},
+    {"TAP - grab RELEASE - push off", "ТАП - cхватиться\nОТЖАТЬ - оттолкнуться",
+     "TAP and HOLD - grab\nRELEASE - push off"},
+    {"Use hand protection from damage!", "Используй защиту рук\nот повреждений!",
+     "Use hand protection\nfrom damage!"},
+    {"HOLD finger to stand still", "Удерживай палец\nчтоб стоять на месте",
+     "HOLD finger\nto stand still"},
+    {"TAP and MOVE your finger to launch the rocket",
+     "Нажмите и ведите пальцем\nчтоб запустить ракету",
+     "TAP and MOVE your finger\nto launch the rocket"},
+    {"Development in progress", "Внимание! Идет строительство новых уровней...",
+     "Development in progress..."},
+    {"Grab", "Схватиться", "Grab"},
+    {"Push off", "Толчок", "Push off"},
+    {"Reset Game Progress?", "Удалить игровые данные?", "Reset Game Progress?"},
+    {"Check out funny game", "Посмотри прикольную игру", "Check out funny game"},
+    {"Review in Google Play", "Оценить в\nPlay Маркет", "Rate in\nGoogle Play"},
+    {"Quit the game?", "Выйти из игры?", "Quit the game?"},
+    {"Achievements", "Достижения", "Achievements"},
+    {"Leaderboard", "Рекорды", "Leaderboard"},
+    {"Sign Out", "Разлогиниться", "Sign Out"},
+    {"Loading...", "Загрузка...", "Loading..."},
+}};
+}  // namespace
+
+std::string ClassLocalizeText::GetText(const std::string& key) {
+    bool russian = px::SystemLanguage::isRussian();
+    for (const Translation& row : kTable)
+        if (key == row.key)
+            return russian ? row.russian : row.english;
+    return key;
+}
+
+void ClassLocalizeText::start() {
+    px::Text* text = field();
+    if (!text) {
+        px::logWarning("ClassLocalizeText", "start", "object", object()->name(), "textField",
+                       "missing");
+        return;
+    }
+    text->setText(GetText(text->text));
+    if (isChangeFont && px::SystemLanguage::isPortuguese())
+        changeFont(*text);
+}
+
+px::Text* ClassLocalizeText::field() const {
+    if (textField.isSet())
+        return textField.get();
+    return getBehaviour<px::Text>();
+}
+
+void ClassLocalizeText::changeFont(px::Text& text) const {
+    // A font we do not have would leave the text with none: keep the one it has.
+    if (!px::FontLibrary::exists(nameFontChange)) {
+        px::logWarning("ClassLocalizeText", "changeFont", "object", object()->name(), "missingFont",
+                       nameFontChange);
+        return;
+    }
+    text.font = nameFontChange;
+    text.fontSize = sizeFontChanged;
+    text.bestFitMaxSize = sizeFontChanged;
+}

@@ -1,0 +1,39 @@
+#include "core/ClassSensorTouch.h"
+
+#include "core/NotificationCenter.h"
+#include "platform/input/Input.h"
+
+const std::string ClassSensorTouch::EVENT_TAP_DOWN = "EVENT_TAP_DOWN";
+const std::string ClassSensorTouch::EVENT_TAP_UP = "EVENT_TAP_UP";
+
+PX_REGISTER(ClassSensorTouch) {
+    PX_FIELD(isMouseDown);
+    PX_FIELD(mousePos);
+}
+
+void ClassSensorTouch::update() {
+    px::Input* input = px::Input::current();
+    if (!input)
+        return;
+    if (input->keyWentDown("space")) {
+        isMouseDown = true;
+        NotificationCenter::GetI()->postNotification(EVENT_TAP_DOWN, this);
+        return;
+    }
+    if (input->keyWentUp("space")) {
+        isMouseDown = false;
+        NotificationCenter::GetI()->postNotification(EVENT_TAP_UP, this);
+    }
+}
+
+void ClassSensorTouch::onPointerDown(const px::PointerEvent& e) {
+    mousePos = e.position;
+    isMouseDown = true;
+    NotificationCenter::GetI()->postNotification(EVENT_TAP_DOWN, this);
+}
+
+void ClassSensorTouch::onPointerUp(const px::PointerEvent& e) {
+    isMouseDown = false;
+    mousePos = e.position;
+    NotificationCenter::GetI()->postNotification(EVENT_TAP_UP, this);
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "platform/scene/Behaviour.h"
+
+// The full-screen touch area: every press on it posts "EVENT_TAP_DOWN" and every release
+// "EVENT_TAP_UP" on the bus, with the sensor as argument; the space bar does the same. Nothing
+// is debounced or counted.
+class ClassSensorTouch : public px::Behaviour {
+    PX_BEHAVIOUR(ClassSensorTouch, px::Behaviour)
+public:
+    static const std::string EVENT_TAP_DOWN;
+    static const std::string EVENT_TAP_UP;
+
+    bool isMouseDown = false;
+    glm::vec2 mousePos{0.0f};  // play-area pixels of the last press or release
+
+    // The space bar. When it goes down and up within one frame only the press is posted.
+    void update() override;
+    void onPointerDown(const px::PointerEvent& e) override;
+    void onPointerUp(const px::PointerEvent& e) override;
+};

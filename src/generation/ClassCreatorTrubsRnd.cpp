@@ -1,0 +1,350 @@
+#include "generation/ClassCreatorTrubsRnd.h"
+
+#include <cmath>
+
+#include "core/ClassEventsName.h"
+#include "core/ClassSharePrefs.h"
+#include "core/NotificationCenter.h"
+#include "generation/ClassCreatorFishkasRnd.h"
+#include "generation/ClassOneTrack.h"
+#include "generation/PipeKind.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/AppConfig.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/World.h"
+#include "track/ClassBeton.h"
+#include "track/ClassFishka.h"
+#include "track/ClassPruzhina.h"
+#include "track/ClassTruba.h"
+
+PX_REGISTER(ClassCreatorTrubsRnd) {
+    PX_FIELD(creatorFishkasRnd);
+    PX_FIELD(forcePruzhina);
+    PX_FIELD(isNeedBalkaForBeton);
+    PX_FIELD(isTutorial);
+    PX_FIELD(isHole);
+    PX_FIELD(isHouse);
+    PX_FIELD(isCreateFinishTruba);
+    PX_FIELD(isBetonMove);
+    PX_FIELD(isAllowMoveBetonWithLazer);
+    PX_FIELD(isRedToSafe);
+    PX_FIELD(isTarakanStaticOnRed);
+    PX_FIELD(isTarakanStaticOnBeton);
+    PX_FIELD(stepMoveBeton);
+    PX_FIELD(speedMoveBeton);
+    PX_FIELD(koefSpeedPila);
+    PX_FIELD(zazorF);
+    PX_FIELD(timeRed);
+    PX_FIELD(timeBlack);
+    PX_FIELD(koefPilaWay);
+    PX_FIELD(kStekloTarakanSpeed);
+    PX_FIELD(fireLenghtPilahtWay);
+    PX_FIELD(speedAnimFire);
+    PX_FIELD(deltaYPosEffect);
+    PX_FIELD(lazerForReplace);
+}
+
+void ClassCreatorTrubsRnd::findContainer() {
+    if (TRUBA.get())
+        return;
+    ClassOneTrack* track = object()->getBehaviourInChildren<ClassOneTrack>(true);
+    TRUBA = track ? track->object() : nullptr;
+}
+
+void ClassCreatorTrubsRnd::init() {
+    findContainer();
+    px::Object* container = TRUBA.get();
+    if (!container || tempBeton.get())
+        return;
+    float bottom = 0.0f;
+    if (container->childCount() > 0) {
+        const px::Object* last = container->children().back();
+        bottom = last->localPosition().y + last->localScale().y * 0.5f;
+    }
+    const float height = needHeight - bottom;
+    // A track without a fixed height (or whose pipes already reach it) has nothing to stand for.
+    if (!(height > 0.0f))
+        return;
+    px::Object* column = world().cloneTemplate(betonTruba.path, container);
+    if (!column)
+        return;
+    const glm::vec3 scale = column->localScale();
+    column->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    column->setLocalScale({scale.x, height, scale.z});
+    column->setLocalPosition({0.0f, bottom + height * 0.5f, 0.0f});
+    column->setName("tempBeton");
+    column->setParent(container->parent(), true);
+    tempBeton = column;
+}
+
+void ClassCreatorTrubsRnd::activate(bool isNeedTrubaRotate) {
+    px::Random::reseedGeneration(px::AppConfig::current().seed, numLevel, object()->name());
+    Super::activate(isNeedTrubaRotate);
+    if (px::Object* column = tempBeton.get())
+        column->setActive(false);
+    planNextAlgoritms();
+    startCreate();
+    if (isNeedTrubaRotate)
+        if (px::Object* container = TRUBA.get())
+            container->setLocalEulerAngles({0, 180, 0});
+}
+
+// A mixed track of N parts switches settings at every N-th of its height. The heights are
+// counted (k times the part), never summed, so float error cannot add a height with no
+// creator behind it.
+void ClassCreatorTrubsRnd::planNextAlgoritms() {
+    const size_t parts = tracksNewAlgoritm.size();
+    if (parts == 0)
+        return;
+    const float part = needHeight / float(parts);
+    if (part < needHeight)
+        for (size_t k = 1; k < parts; ++k)
+            arrHeightAddNextAlgoritm.push_back(part * float(k));
+    // The first creator is the template of this very track.
+    tracksNewAlgoritm.erase(tracksNewAlgoritm.begin());
+}
+
+void ClassCreatorTrubsRnd::startCreate() {
+    findContainer();
+    isBuildStopped_ = false;
+    if (ClassCreatorFishkasRnd* placer = creatorFishkasRnd.get())
+        placer->calculateStartStep();
+    registerPreplacedTrubs();
+    if (needHeight > 0.0f) {
+        // Each turn adds one pipe of positive height or ends the loop; the count is capped.
+        while (!needCreateNewTrubaOnUp(nullptr)) {
+        }
+        createLastBeton();
+        if (isCreateFinishTruba)
+            createFinishTruba();
+        startRoutine(waitHideAllTrubs());
+    }
+}
+
+// The pre-placed pipes: every active pipe below the creator that is not scenery, in hierarchy
+// order (the placeholder column is hidden by now). A pipe object counts once, whatever number
+// of pipe behaviours it carries.
+void ClassCreatorTrubsRnd::registerPreplacedTrubs() {
+    const px::Object* lastObject = nullptr;
+    for (ClassTruba* behaviour : object()->getBehavioursInChildren<ClassTruba>(false)) {
+        if (behaviour->object() == lastObject)
+            continue;
+        lastObject = behaviour->object();
+        ClassTruba* truba = pipeKindOf(*behaviour->object());
+        if (truba && !truba->isOutFormArray)
+            needCreateNewTrubaOnUp(truba);
+    }
+}
+
+bool ClassCreatorTrubsRnd::needCreateNewTrubaOnUp(ClassTruba* nextTruba) {
+    if (!nextTruba)
+        return createTrubaOnUp();
+    nextTruba->isFirstOnLevel = true;
+    prepareTruba(*nextTruba);
+    return false;
+}
+
+bool ClassCreatorTrubsRnd::createTrubaOnUp() {
+    if (isBuildStopped_)
+        return true;
+    if (arrCreatedTrubs.size() >= kMaxTrubsPerBuild)
+        return stopBuild("the tower has the most pipes one build makes", "");
+    StructTruba* record = getStructNextTruba();
+    if (!record)
+        return stopBuild("no pipe kind may be chosen", "");
+    const float height =
+        record->currentSize > 0.0f ? record->currentSize : templateHeight(record->truba);
+    if (!(height > 0.0f) || !std::isfinite(height))
+        return stopBuild("the pipe kind has no height", record->truba.path);
+    const float top = higestYPos + height;
+    if (needHeight > 0.0f && top > needHeight - kTopGap)
+        return true;
+    if (!record->controllRandomFishkaStep.hasNumbers())
+        return stopBuild("the item step range holds no number", record->truba.path);
+    ClassTruba* truba = cloneTruba(record->truba, height, higestYPos + height * 0.5f);
+    if (!truba)
+        return stopBuild("the pipe template cannot be cloned", record->truba.path);
+    const int fishkaStep = record->getRndFisklaStep();
+    if (fishkaStep > 0)
+        truba->stepsForFishkas = fishkaStep;
+    const bool isAllowAddFishka = record->isAllowAddFishka;
+    if (!arrHeightAddNextAlgoritm.empty() && top >= arrHeightAddNextAlgoritm.front() &&
+        isSwitchingTruba(*truba))
+        activateNextAlgoritm();
+    prepareTruba(*truba);
+    if (isAllowAddFishka)
+        if (ClassCreatorFishkasRnd* placer = creatorFishkasRnd.get())
+            placer->createFishkas(truba);
+    return false;
+}
+
+bool ClassCreatorTrubsRnd::stopBuild(const char* problem, const std::string& truba) {
+    if (!isBuildStopped_)
+        px::logError("ClassCreatorTrubsRnd", "createTrubaOnUp", "name", object()->name(), "truba",
+                     truba.empty() ? "-" : truba, "higestYPos", higestYPos, "problem", problem,
+                     "then", "the build stops: the last concrete pipe ends the tower");
+    isBuildStopped_ = true;
+    return true;
+}
+
+void ClassCreatorTrubsRnd::createLastBeton() {
+    const float height = needHeight - higestYPos;
+    if (!(height > 0.0f)) {
+        px::logError("ClassCreatorTrubsRnd", "createLastBeton", "name", object()->name(),
+                     "needHeight", needHeight, "higestYPos", higestYPos, "problem",
+                     "the pre-placed pipes reach the tower's height: no last pipe");
+        return;
+    }
+    ClassTruba* truba = cloneTruba(betonTruba, height, higestYPos + height * 0.5f);
+    if (!truba)
+        return;
+    prepareTruba(*truba);
+    if (ClassCreatorFishkasRnd* placer = creatorFishkasRnd.get())
+        placer->createFishkas(truba, true);
+}
+
+void ClassCreatorTrubsRnd::createFinishTruba() {
+    const float height = templateHeight(prefabfinishTruba);
+    if (!(height > 0.0f)) {
+        px::logError("ClassCreatorTrubsRnd", "createFinishTruba", "prefabfinishTruba",
+                     prefabfinishTruba.path, "problem", "no finish pipe template with a height");
+        return;
+    }
+    if (ClassTruba* truba = cloneTruba(prefabfinishTruba, height, higestYPos + height * 0.5f))
+        prepareTruba(*truba);
+}
+
+bool ClassCreatorTrubsRnd::isSwitchingTruba(const ClassTruba& truba) const {
+    if (truba.type()->isA(ClassBeton::staticType()))
+        return !truba.isMoveMode;
+    return truba.type()->isA(ClassPruzhina::staticType());
+}
+
+void ClassCreatorTrubsRnd::activateNextAlgoritm() {
+    if (tracksNewAlgoritm.empty()) {
+        arrHeightAddNextAlgoritm.clear();
+        return;
+    }
+    ClassCreatorTrubsRnd* next = tracksNewAlgoritm.front().get();
+    tracksNewAlgoritm.erase(tracksNewAlgoritm.begin());
+    arrHeightAddNextAlgoritm.erase(arrHeightAddNextAlgoritm.begin());
+    if (!next) {
+        px::logError("ClassCreatorTrubsRnd", "activateNextAlgoritm", "name", object()->name(),
+                     "problem", "the next part's creator is gone; these settings go on");
+        return;
+    }
+    activateAlgoritm(next);
+    if (ClassCreatorFishkasRnd* placer = creatorFishkasRnd.get())
+        placer->activateNewAlgoritm(next);
+    if (!isBetonMove && next->isBetonMove) {
+        isBetonMove = true;
+        speedMoveBeton = next->speedMoveBeton;
+        stepMoveBeton = next->stepMoveBeton;
+        indStartMoveBeton = int(arrCreatedTrubs.size());
+    }
+}
+
+void ClassCreatorTrubsRnd::prepareTruba(ClassTruba& truba) {
+    ClassTruba* last = arrCreatedTrubs.empty() ? nullptr : arrCreatedTrubs.back().get();
+    truba.initOnLevel(last, isNeedBalkaForBeton);
+    arrCreatedTrubs.push_back(&truba);
+    truba.indInArray = int(arrCreatedTrubs.size()) - 1;
+    higestYPos = pipeTopOf(truba);
+}
+
+ClassTruba* ClassCreatorTrubsRnd::cloneTruba(const px::AssetRef& pipeTemplate, float height,
+                                             float centre) {
+    px::Object* clone = world().cloneTemplate(pipeTemplate.path, parentForNewTruba());
+    if (!clone)
+        return nullptr;
+    ClassTruba* truba = pipeKindOf(*clone);
+    if (!truba) {
+        px::logError("ClassCreatorTrubsRnd", "cloneTruba", "truba", pipeTemplate.path, "problem",
+                     "the template is not a pipe");
+        world().destroy(clone);
+        return nullptr;
+    }
+    const glm::vec3 scale = clone->localScale();
+    clone->setLocalScale({scale.x, height, scale.z});
+    clone->setLocalPosition({0.0f, centre, 0.0f});
+    truba->zazorF = zazorF;
+    return truba;
+}
+
+// New pipes go next to the highest one; a tower with no pre-placed pipe starts in the pipe
+// container at height 0 (or, lacking even that, on the creator's own object).
+px::Object* ClassCreatorTrubsRnd::parentForNewTruba() const {
+    if (px::Object* last = getLastTruba())
+        return last->parent();
+    if (px::Object* container = TRUBA.get())
+        return container;
+    return object();
+}
+
+px::Object* ClassCreatorTrubsRnd::getLastTruba() const {
+    for (auto it = arrCreatedTrubs.rbegin(); it != arrCreatedTrubs.rend(); ++it)
+        if (ClassTruba* truba = it->get())
+            return truba->object();
+    return nullptr;
+}
+
+int ClassCreatorTrubsRnd::countBelow(const std::string& className) const {
+    int count = 0;
+    for (ClassFishka* item : object()->getBehavioursInChildren<ClassFishka>(true))
+        if (ClassCreatorFishkasRnd::isOfClass(item->type(), className))
+            ++count;
+    return count;
+}
+
+bool ClassCreatorTrubsRnd::getIsGribsExists() const {
+    return countBelow("ClassPotolok") > 0;
+}
+
+int ClassCreatorTrubsRnd::getTarakanCount() const {
+    return countBelow("ClassTarakan");
+}
+
+int ClassCreatorTrubsRnd::getPlaceType() const {
+    if (isHole)
+        return ClassSharePrefs::PLACE_HOLE;
+    if (isHouse)
+        return ClassSharePrefs::PLACE_HOUSE;
+    if (isTutorial)
+        return ClassSharePrefs::PLACE_TRENNING;
+    return -1;
+}
+
+void ClassCreatorTrubsRnd::removeTrubs() {
+    if (px::Object* container = TRUBA.get())
+        world().destroy(container);
+    ClassCreatorFishkasRnd* placer = creatorFishkasRnd.get();
+    if (placer && placer->object() != object())
+        world().destroy(placer->object());
+    if (px::Object* column = tempBeton.get()) {
+        column->setActive(true);
+        for (px::Collider* collider : column->getBehaviours<px::Collider>())
+            collider->setTrigger(false);
+    }
+    cam.reset();
+    isLookOnTrubs = false;
+    arrCreatedTrubs.clear();
+    indDownForHide = 0;
+    indUpForShow = 0;
+}
+
+void ClassCreatorTrubsRnd::addNewAlgoritmsBasedOnTrack(
+    std::vector<px::Handle<ClassCreatorTrubsRnd>> list) {
+    tracksNewAlgoritm = std::move(list);
+}
+
+px::Routine ClassCreatorTrubsRnd::waitHideAllTrubs() {
+    co_await px::nextFixedStep();
+    for (size_t i = 0; i < arrCreatedTrubs.size(); ++i)
+        if (ClassTruba* truba = arrCreatedTrubs[i].get())
+            truba->object()->setActive(i < 2);
+    startLookOnTrubs();
+    if (NotificationCenter* bus = NotificationCenter::GetI())
+        bus->postNotification(ClassEventsName::LEVEL_TRACK_CREATED, this);
+}

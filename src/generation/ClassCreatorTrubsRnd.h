@@ -1,0 +1,92 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "generation/ClassControllerTrubs.h"
+#include "platform/scene/Routine.h"
+
+class ClassCreatorFishkasRnd;
+
+// Builds a level's tower: stacks pipes of the kinds of the table until the next one would come
+// within kTopGap of the track's height, fills the rest with one concrete pipe (and puts the
+// finish pipe on top when asked), lets the item placer fill the pipes, and after one fixed step
+// hides all but the first two pipes and starts the show and hide around the camera.
+class ClassCreatorTrubsRnd : public ClassControllerTrubs {
+    PX_BEHAVIOUR(ClassCreatorTrubsRnd, ClassControllerTrubs)
+public:
+    // The last generated pipe's top stays this far below the track's height at least.
+    static constexpr float kTopGap = 15.0f;
+    // The most pipes one build registers: a guard against settings that would never fill the
+    // tower (a height of a hair), not a limit any level comes near.
+    static constexpr size_t kMaxTrubsPerBuild = 10000;
+
+    px::Handle<ClassCreatorFishkasRnd> creatorFishkasRnd;
+    float forcePruzhina = 4000.0f;
+    bool isNeedBalkaForBeton = true;
+    bool isTutorial = false;
+    bool isHole = false;
+    bool isHouse = true;
+    bool isCreateFinishTruba = false;
+    bool isBetonMove = false;
+    bool isAllowMoveBetonWithLazer = false;
+    bool isRedToSafe = false;
+    bool isTarakanStaticOnRed = false;
+    bool isTarakanStaticOnBeton = false;
+    int stepMoveBeton = 10;
+    float speedMoveBeton = 0.01f;
+    float koefSpeedPila = 1.0f;
+    float zazorF = 2.5f;
+    float timeRed = 0.3f;
+    float timeBlack = 1.0f;
+    float koefPilaWay = 1.0f;
+    float kStekloTarakanSpeed = 1.0f;
+    float fireLenghtPilahtWay = 0.5f;
+    float speedAnimFire = 1.0f;
+    px::Handle<px::Object> tempBeton;  // the placeholder column
+    px::Handle<px::Object> TRUBA;      // the pipe container (the ClassOneTrack object)
+    int indStartMoveBeton = 0;
+    std::vector<float> arrHeightAddNextAlgoritm;  // where the next creator's settings take over
+    glm::vec3 deltaYPosEffect{0.0f, 20.0f, 0.0f};
+    bool isNeedDeltaBack = false;
+    glm::vec3 startPos{0.0f};
+    int counterStepMoveBeton = 0;
+    px::AssetRef lazerForReplace;
+
+    // Finds the pipe container and puts up the placeholder column, which stands for the tower
+    // until it is built.
+    void init();
+    // Builds the tower (reseeding the generation stream for this level first).
+    void activate(bool isNeedTrubaRotate) override;
+    bool needCreateNewTrubaOnUp(ClassTruba* nextTruba) override;
+
+    px::Object* getLastTruba() const;
+    bool getIsGribsExists() const;
+    int getTarakanCount() const;
+    int getPlaceType() const;
+    // After a win: the pipes and items go, the placeholder column stands again as a solid.
+    void removeTrubs();
+    void addNewAlgoritmsBasedOnTrack(std::vector<px::Handle<ClassCreatorTrubsRnd>> list);
+
+    // Whether the last build stopped early on bad settings (see the log for why).
+    bool isBuildStopped() const { return isBuildStopped_; }
+
+private:
+    void findContainer();
+    void planNextAlgoritms();
+    void startCreate();
+    void registerPreplacedTrubs();
+    bool createTrubaOnUp();
+    void createLastBeton();
+    void createFinishTruba();
+    bool isSwitchingTruba(const ClassTruba& truba) const;
+    void activateNextAlgoritm();
+    void prepareTruba(ClassTruba& truba);
+    ClassTruba* cloneTruba(const px::AssetRef& pipeTemplate, float height, float centre);
+    px::Object* parentForNewTruba() const;
+    bool stopBuild(const char* problem, const std::string& truba);
+    int countBelow(const std::string& className) const;
+    px::Routine waitHideAllTrubs();
+
+    bool isBuildStopped_ = false;
+};

@@ -1,0 +1,3 @@
+#include "generation/ClassOneTrack.h"
+
+PX_REGISTER(ClassOneTrack) {}

@@ -1,0 +1,16 @@
+#include "generation/PipeKind.h"
+
+ClassTruba* pipeKindOf(const px::Object& pipe) {
+    std::vector<ClassTruba*> kinds = pipe.getBehaviours<ClassTruba>();
+    return kinds.empty() ? nullptr : kinds.back();
+}
+
+float pipeTopOf(const ClassTruba& truba) {
+    const px::Object& o = *truba.object();
+    return o.localPosition().y + o.localScale().y * 0.5f;
+}
+
+float pipeBottomOf(const ClassTruba& truba) {
+    const px::Object& o = *truba.object();
+    return o.localPosition().y - o.localScale().y * 0.5f;
+}

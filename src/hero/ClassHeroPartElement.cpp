@@ -1,0 +1,3 @@
+#include "hero/ClassHeroPartElement.h"
+
+PX_REGISTER(ClassHeroPartElement) {}

@@ -1,0 +1,3 @@
+#include "hero/ClassHeroTrigger.h"
+
+PX_REGISTER(ClassHeroTrigger) {}

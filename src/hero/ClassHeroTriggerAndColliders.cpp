@@ -1,0 +1,93 @@
+#include "hero/ClassHeroTriggerAndColliders.h"
+
+#include "core/ClassSound.h"
+#include "hero/ClassDiedController.h"
+#include "hero/ClassHeroControlManager.h"
+#include "hero/ClassHitController.h"
+#include "hero/ClassTapController.h"
+#include "hero/ClassTriggerController.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/World.h"
+#include "track/ClassActionHitBeton.h"
+#include "track/ClassActionHitPila.h"
+#include "track/ClassActionHitTarakan.h"
+#include "track/ClassActionHitVertolet.h"
+
+PX_REGISTER(ClassHeroTriggerAndColliders) {
+    PX_FIELD(body);
+    PX_FIELD(trigger);
+    PX_FIELD(mainCollider);
+    PX_FIELD(isActivatedStartSettings);
+    PX_FIELD(heroManager);
+    PX_FIELD(actionHitBeton);
+    PX_FIELD(actionHitPila);
+    PX_FIELD(actionHitTarakan);
+    PX_FIELD(actionHitVertolet);
+    PX_FIELD(tapController);
+    PX_FIELD(diedController);
+    PX_FIELD(triggerController);
+    PX_FIELD(hitController);
+    PX_FIELD(isStopTestCollision);
+}
+
+void ClassHeroTriggerAndColliders::awake() {
+    Super::awake();
+    body = getBehaviour<px::Rigidbody>();
+    if (px::Object* reach = object()->findChild("trigger"))
+        trigger = reach->getBehaviour<px::BoxCollider>();
+    soundMetal = ClassSound::GetSoundObject("metal", object(), true);
+}
+
+void ClassHeroTriggerAndColliders::activateStartSettings() {
+    isActivatedStartSettings = true;
+    activatingColliders(false, object()->name());
+    if (px::Collider* main = mainCollider.get())
+        main->setEnabled(true);
+    if (px::Rigidbody* b = body.get()) {
+        b->setDrag(0);
+        b->setKinematic(true);
+    }
+}
+
+void ClassHeroTriggerAndColliders::activatingColliders(bool isActive, const std::string&) {
+    for (px::Collider* c : object()->getBehavioursInChildren<px::Collider>())
+        if (!c->isTrigger())
+            c->setEnabled(isActive);
+    if (px::Collider* main = mainCollider.get())
+        main->setEnabled(!isActive);
+}
+
+void ClassHeroTriggerAndColliders::setBodyFreezeSettings(px::Freeze f1, px::Freeze f2) {
+    px::Rigidbody* b = body.get();
+    if (!b)
+        return;
+    b->setConstraints(px::Freeze::None);
+    b->setConstraints(f1 | f2 | px::Freeze::Rotation);
+}
+
+void ClassHeroTriggerAndColliders::destroyMainColliderAndTrigger() {
+    if (px::Collider* main = mainCollider.get())
+        world().destroy(main);
+    if (px::BoxCollider* reach = trigger.get())
+        world().destroy(reach);
+}
+
+void ClassHeroTriggerAndColliders::onTriggerStay(px::Collider& other) {
+    Super::onTriggerStay(other);
+    if (ClassTriggerController* t = triggerController.get())
+        t->onTrigger(other);
+}
+
+void ClassHeroTriggerAndColliders::onCollisionEnter(const px::Collision& collision) {
+    Super::onCollisionEnter(collision);
+    if (isStopTestCollision || !collision.object)
+        return;
+    // The roof lever ends a house; it comes with the finales. A ceiling only sounds.
+    if (collision.object->tag() == "potolok") {
+        if (ClassSound* s = soundMetal.get())
+            s->play(0.6f, false, false, 0);
+    }
+}

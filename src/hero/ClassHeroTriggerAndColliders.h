@@ -1,0 +1,54 @@
+#pragma once
+#include "hero/ClassHeroStaticAnimation.h"
+#include "platform/physics/Freeze.h"
+
+namespace px {
+class Rigidbody;
+class BoxCollider;
+class Collider;
+}  // namespace px
+class ClassHeroControlManager;
+class ClassTapController;
+class ClassDiedController;
+class ClassTriggerController;
+class ClassHitController;
+class ClassActionHitBeton;
+class ClassActionHitPila;
+class ClassActionHitTarakan;
+class ClassActionHitVertolet;
+class ClassSound;
+
+// The hero's body and hub: the rigid body, the hands' reach ("trigger"), the solid collider, and
+// the references to every controller and hit action of the hero.
+class ClassHeroTriggerAndColliders : public ClassHeroStaticAnimation {
+    PX_BEHAVIOUR(ClassHeroTriggerAndColliders, ClassHeroStaticAnimation)
+public:
+    px::Handle<px::Rigidbody> body;
+    px::Handle<px::BoxCollider> trigger;
+    px::Handle<px::Collider> mainCollider;
+    bool isActivatedStartSettings = false;
+    px::Handle<ClassHeroControlManager> heroManager;
+
+    // Hit actions (those of other kinds come with their issues).
+    px::Handle<ClassActionHitBeton> actionHitBeton;
+    px::Handle<ClassActionHitPila> actionHitPila;
+    px::Handle<ClassActionHitTarakan> actionHitTarakan;
+    px::Handle<ClassActionHitVertolet> actionHitVertolet;
+    // Controllers.
+    px::Handle<ClassTapController> tapController;
+    px::Handle<ClassDiedController> diedController;
+    px::Handle<ClassTriggerController> triggerController;
+    px::Handle<ClassHitController> hitController;
+
+    px::Handle<ClassSound> soundMetal;
+    bool isStopTestCollision = false;
+
+    void awake() override;
+    void activateStartSettings();
+    void activatingColliders(bool isActive, const std::string& whoCall);
+    void setBodyFreezeSettings(px::Freeze f1, px::Freeze f2);
+    void destroyMainColliderAndTrigger();
+
+    void onTriggerStay(px::Collider& other) override;
+    void onCollisionEnter(const px::Collision& collision) override;
+};

@@ -1,0 +1,24 @@
+#include "hero/ClassSandboxStart.h"
+
+#include "hero/ClassHeroControlManager.h"
+#include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassTapController.h"
+
+PX_REGISTER(ClassSandboxStart) {
+    PX_FIELD(hero);
+}
+
+void ClassSandboxStart::start() {
+    ClassHeroGameAnimations* h = hero.get();
+    if (!h)
+        return;
+    if (ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager) {
+        manager->hero = h;
+        manager->saveStartLevelPosition();
+        manager->saveSafePosition();
+    }
+    if (ClassTapController* tap = h->tapController.get()) {
+        tap->setHeroOnStartLevel();
+        tap->startCloseHands(true, object(), false);
+    }
+}

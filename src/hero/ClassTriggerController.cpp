@@ -1,0 +1,122 @@
+#include "hero/ClassTriggerController.h"
+
+#include "core/ClassDelay.h"
+#include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassHeroTrigger.h"
+#include "hero/ClassHitController.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Object.h"
+#include "track/ClassBeton.h"
+#include "track/ClassFishka.h"
+#include "track/ClassLazer.h"
+#include "track/ClassPruzhina.h"
+#include "track/ClassRed.h"
+#include "track/ClassRedBlack.h"
+#include "track/ClassSteklo.h"
+
+PX_REGISTER(ClassTriggerController) {
+    PX_FIELD(heroTrigger);
+    PX_FIELD(isNeedTestTrigger);
+    PX_FIELD(isTriggeredSomething);
+}
+
+namespace {
+void setKinematic(ClassHeroGameAnimations* hero, bool kinematic) {
+    if (px::Rigidbody* body = hero ? hero->body.get() : nullptr)
+        body->setKinematic(kinematic);
+}
+}  // namespace
+
+void ClassTriggerController::onTrigger(px::Collider& other) {
+    if (!isNeedTestTrigger)
+        return;
+    px::Object* o = other.object();
+    if (auto* pipe = o->getBehaviour<ClassTruba>()) {
+        // The first family that matches takes the pipe; other kinds can never be grabbed.
+        if (pipe->type()->isA(ClassBeton::staticType()))
+            betinHit = pipe;
+        else if (pipe->type()->isA(ClassRed::staticType()))
+            redHit = pipe;
+        else if (pipe->type()->isA(ClassLazer::staticType()))
+            lazerHit = pipe;
+        else if (pipe->type()->isA(ClassRedBlack::staticType()))
+            blackHit = pipe;
+        else if (pipe->type()->isA(ClassSteklo::staticType()))
+            stekloHit = pipe;
+        else if (pipe->type()->isA(ClassPruzhina::staticType()))
+            pruzhinaHit = pipe;
+        return;
+    }
+    if (auto* item = o->getBehaviour<ClassFishka>())
+        arrFishkaInTrigger.push_back(item);
+}
+
+ClassTruba* ClassTriggerController::getTrubaInTrigger() const {
+    for (const px::Handle<ClassTruba>* slot :
+         {&pruzhinaHit, &stekloHit, &betinHit, &blackHit, &redHit, &lazerHit})
+        if (ClassTruba* pipe = slot->get())
+            return pipe;
+    return nullptr;
+}
+
+void ClassTriggerController::clearSlots() {
+    for (px::Handle<ClassTruba>* slot :
+         {&betinHit, &redHit, &lazerHit, &blackHit, &stekloHit, &pruzhinaHit})
+        slot->reset();
+}
+
+void ClassTriggerController::startTestTrigger() {
+    isNeedTestTrigger = true;
+    clearSlots();
+    setKinematic(getHero(), true);  // the hero stops in the air while the test runs
+    ClassDelay::delayFramesCallBack(this, 1, px::Callback(this, &ClassTriggerController::test));
+}
+
+void ClassTriggerController::grab(ClassTruba* pipe) {
+    std::vector<px::Handle<ClassFishka>> items;
+    items.swap(arrFishkaInTrigger);
+    clearSlots();
+    isNeedTestTrigger = false;
+    ClassHeroGameAnimations* h = getHero();
+    if (h)
+        if (ClassHitController* hit = h->hitController.get())
+            hit->testHitObject(pipe, items);
+}
+
+void ClassTriggerController::test() {
+    ClassTruba* pipe = getTrubaInTrigger();
+    isTriggeredSomething = pipe != nullptr;
+    if (pipe) {
+        grab(pipe);
+        return;
+    }
+    setKinematic(getHero(), false);  // it flies on with closed hands
+    startRoutine(waitTriggerEnter());
+}
+
+px::Routine ClassTriggerController::waitTriggerEnter() {
+    px::Handle<ClassTruba> seen;
+    for (;;) {
+        co_await px::nextFixedStep();
+        if (isTriggeredSomething) {
+            ClassTruba* pipe = seen.get();
+            if (pipe) {
+                setKinematic(getHero(), true);
+                grab(pipe);
+                co_return;
+            }
+            // The pipe seen one step ago is gone (destroyed): look again.
+        }
+        seen = getTrubaInTrigger();
+        isTriggeredSomething = seen.get() != nullptr;
+    }
+}
+
+void ClassTriggerController::stopTestTrigger() {
+    isNeedTestTrigger = false;
+    stopAllRoutines();
+    clearSlots();
+    arrFishkaInTrigger.clear();
+    isTriggeredSomething = false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "hero/ClassBaseHeroController.h"
+
+namespace px {
+class Collider;
+}
+class ClassTruba;
+class ClassFishka;
+class ClassHeroTrigger;
+
+// Decides what the closed hands grab: one fixed step after they close, and then every fixed
+// step while they stay closed, the pipe and the items in the hands' reach.
+class ClassTriggerController : public ClassBaseHeroController {
+    PX_BEHAVIOUR(ClassTriggerController, ClassBaseHeroController)
+public:
+    std::vector<px::Handle<ClassFishka>> arrFishkaInTrigger;
+    px::Handle<ClassHeroTrigger> heroTrigger;
+    // The last pipe of each grabbable family seen in reach.
+    px::Handle<ClassTruba> betinHit;
+    px::Handle<ClassTruba> redHit;
+    px::Handle<ClassTruba> lazerHit;
+    px::Handle<ClassTruba> blackHit;
+    px::Handle<ClassTruba> stekloHit;
+    px::Handle<ClassTruba> pruzhinaHit;
+    bool isNeedTestTrigger = false;
+    bool isTriggeredSomething = false;
+
+    void onTrigger(px::Collider& other);
+    void startTestTrigger();
+    void stopTestTrigger();
+    // The pipe to grab: spring, then glass, concrete, red-black, red, laser.
+    ClassTruba* getTrubaInTrigger() const;
+
+private:
+    void test();
+    void grab(ClassTruba* pipe);
+    void clearSlots();
+    px::Routine waitTriggerEnter();
+};

@@ -1,0 +1,288 @@
+#include "platform/render/GlRenderer.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/GlShaderSources.h"
+#include "platform/render/Light.h"
+#include "platform/scene/Log.h"
+
+namespace px {
+namespace {
+// One instance in the buffer: model matrix (16), normal matrix (9), colour (4), emission (4).
+constexpr size_t kInstanceFloats = 33;
+constexpr GLsizei kInstanceStride = GLsizei(kInstanceFloats * sizeof(float));
+// One particle corner: position (3), corner (2), colour (4); six corners a particle.
+constexpr size_t kParticleFloats = 9;
+
+void appendInstance(std::vector<float>& out, const DrawList::Instance& inst) {
+    const float* m = glm::value_ptr(inst.model);
+    out.insert(out.end(), m, m + 16);
+    const float* n = glm::value_ptr(inst.normalMatrix);
+    out.insert(out.end(), n, n + 9);
+    out.insert(out.end(), {inst.color.r, inst.color.g, inst.color.b, inst.color.a});
+    out.insert(out.end(), {inst.emission.r, inst.emission.g, inst.emission.b, inst.emission.a});
+}
+
+void pointInstanceAttributes(size_t firstInstance) {
+    auto at = [firstInstance](size_t floatOffset) {
+        return reinterpret_cast<void*>((firstInstance * kInstanceFloats + floatOffset) *
+                                       sizeof(float));
+    };
+    for (GLuint c = 0; c < 4; ++c)
+        glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(c * 4));
+    for (GLuint c = 0; c < 3; ++c)
+        glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, kInstanceStride, at(16 + c * 3));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(25));
+    glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(29));
+}
+
+shaders::FogProgram fogProgramOf(const DrawList::Fog& fog) {
+    if (!fog.enabled)
+        return shaders::FogProgram::Off;
+    switch (fog.mode) {
+        case FogMode::Linear:
+            return shaders::FogProgram::Linear;
+        case FogMode::Exponential:
+            return shaders::FogProgram::Exponential;
+        case FogMode::ExponentialSquared:
+            return shaders::FogProgram::ExponentialSquared;
+    }
+    return shaders::FogProgram::Linear;
+}
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    if (instanceBuffer_)
+        glDeleteBuffers(1, &instanceBuffer_);
+    if (particleBuffer_)
+        glDeleteBuffers(1, &particleBuffer_);
+    if (particleArray_)
+        glDeleteVertexArrays(1, &particleArray_);
+}
+
+bool GlRenderer::init(std::string& error) {
+    for (int i = 0; i < shaders::kFogPrograms; ++i) {
+        auto fog = shaders::FogProgram(i);
+        if (!meshPrograms_[i].build(shaders::meshVertex(fog).c_str(),
+                                    shaders::meshFragment(fog).c_str(), error))
+            return false;
+        if (!particlePrograms_[i].build(shaders::particleVertex(fog).c_str(),
+                                        shaders::particleFragment(fog).c_str(), error))
+            return false;
+    }
+    glGenBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &particleBuffer_);
+    glGenVertexArrays(1, &particleArray_);
+    glBindVertexArray(particleArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    const GLsizei stride = GLsizei(kParticleFloats * sizeof(float));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(5 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+FrameStats GlRenderer::draw(const DrawList& list, glm::ivec2 targetSize, const PixelRect& area) {
+    FrameStats stats;
+    meshes_.dropUnused();
+    int fog = int(fogProgramOf(list.fog));
+    meshProgram_ = &meshPrograms_[fog];
+    particleProgram_ = &particlePrograms_[fog];
+    clearTarget(targetSize, area, list);
+    for (const DrawList::Pass& pass : list.passes) {
+        drawPass(list, pass, stats);
+        // Hands the pass to GL at once: a software GL rasterises it on its own threads while
+        // this one works out the next pass's vertices.
+        glFlush();
+    }
+    finishState(area);
+    GLenum problem = glGetError();
+    if (problem != GL_NO_ERROR && !reportedError_) {
+        reportedError_ = true;
+        logError("GlRenderer", "draw", "glError", problem);
+    }
+    return stats;
+}
+
+void GlRenderer::clearTarget(glm::ivec2 targetSize, const PixelRect& area, const DrawList& list) {
+    // Usually the first camera clears the whole play area, and with no bars that is the whole
+    // target: clearing it twice costs a software GL a full pass over every pixel.
+    bool areaIsTarget = area == PixelRect{0, 0, targetSize.x, targetSize.y};
+    bool firstPassClears = !list.passes.empty() && list.passes[0].clear == CameraClear::Color &&
+                           list.passes[0].viewport == area;
+    if (areaIsTarget && firstPassClears)
+        return;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, targetSize.x, targetSize.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(kLetterboxGrey, kLetterboxGrey, kLetterboxGrey, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::clearPass(const DrawList::Pass& pass) {
+    const PixelRect& v = pass.viewport;
+    glViewport(v.x, v.y, v.width, v.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(v.x, v.y, v.width, v.height);
+    glDepthMask(GL_TRUE);
+    if (pass.clear == CameraClear::Color) {
+        glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (pass.clear == CameraClear::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+void GlRenderer::drawPass(const DrawList& list, const DrawList::Pass& pass, FrameStats& stats) {
+    ++stats.passes;
+    clearPass(pass);
+    std::vector<size_t> firsts = uploadInstances(pass);
+
+    meshProgram_->use();
+    setSceneUniforms(*meshProgram_, list, pass);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    size_t g = 0;
+    setBlend(BlendMode::Opaque);
+    for (const DrawList::Group& group : pass.opaque)
+        drawGroup(group, firsts[g++], stats);
+    for (const DrawList::Group& group : pass.blended) {
+        setBlend(group.blend);
+        drawGroup(group, firsts[g++], stats);
+    }
+    drawParticles(list, pass, stats);
+}
+
+void GlRenderer::setSceneUniforms(GlProgram& program, const DrawList& list,
+                                  const DrawList::Pass& pass) {
+    glm::mat4 viewProjection = pass.projection * pass.view;
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(pass.position));
+    glm::vec3 forward = -glm::vec3(pass.view[0][2], pass.view[1][2], pass.view[2][2]);
+    glUniform3fv(program.uniform("uCameraForward"), 1, glm::value_ptr(forward));
+    glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(list.ambient));
+    glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(list.fog.color));
+    glUniform3f(program.uniform("uFogParams"), list.fog.start, list.fog.end, list.fog.density);
+
+    std::vector<glm::vec4> vectors, colours;
+    for (const DrawList::LightInfo& light : list.lights) {
+        if (light.type == LightType::Point)
+            vectors.emplace_back(light.position, 1.0f);
+        else
+            vectors.emplace_back(-light.direction, 0.0f);
+        colours.emplace_back(light.color, light.range);
+    }
+    glUniform1i(program.uniform("uLightCount"), GLint(vectors.size()));
+    if (!vectors.empty()) {
+        glUniform4fv(program.uniform("uLightVector[0]"), GLsizei(vectors.size()),
+                     glm::value_ptr(vectors[0]));
+        glUniform4fv(program.uniform("uLightColor[0]"), GLsizei(colours.size()),
+                     glm::value_ptr(colours[0]));
+    }
+}
+
+std::vector<size_t> GlRenderer::uploadInstances(const DrawList::Pass& pass) {
+    instanceData_.clear();
+    std::vector<size_t> firsts;
+    size_t count = 0;
+    for (const auto* groups : {&pass.opaque, &pass.blended})
+        for (const DrawList::Group& group : *groups) {
+            firsts.push_back(count);
+            for (const DrawList::Instance& inst : group.instances)
+                appendInstance(instanceData_, inst);
+            count += group.instances.size();
+        }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // A fresh store each pass: GL need not wait for the draws that read the old one.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceData_.size() * sizeof(float)), nullptr,
+                 GL_STREAM_DRAW);
+    if (!instanceData_.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(instanceData_.size() * sizeof(float)),
+                        instanceData_.data());
+    return firsts;
+}
+
+void GlRenderer::drawGroup(const DrawList::Group& group, size_t firstInstance, FrameStats& stats) {
+    const MeshData::Submesh& sub = group.mesh->submeshes[size_t(group.submesh)];
+    const GlMeshCache::Entry& entry = meshes_.get(group.mesh);
+    glBindVertexArray(entry.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    pointInstanceAttributes(firstInstance);
+    glUniform1i(meshProgram_->uniform("uLit"), group.lit ? 1 : 0);
+    glUniform1i(meshProgram_->uniform("uAdditive"), group.blend == BlendMode::Additive ? 1 : 0);
+    // Our meshes turn their fronts by the right-hand rule in a world seen through a Z flip,
+    // so on screen fronts turn clockwise; mirrored copies turn the other way.
+    glFrontFace(group.mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(size_t(sub.firstIndex) * sizeof(uint32_t)),
+                            GLsizei(group.instances.size()));
+    ++stats.drawCalls;
+    stats.instances += int(group.instances.size());
+    stats.triangles += (long long)(sub.indexCount / 3) * (long long)group.instances.size();
+}
+
+void GlRenderer::setBlend(BlendMode mode) {
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (mode == BlendMode::Additive)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlRenderer::drawParticles(const DrawList& list, const DrawList::Pass& pass,
+                               FrameStats& stats) {
+    if (pass.particles.empty())
+        return;
+    particleProgram_->use();
+    setSceneUniforms(*particleProgram_, list, pass);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(particleArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (const DrawList::Particles& system : pass.particles) {
+        particleData_.clear();
+        for (const DrawList::Sprite& s : system.sprites) {
+            float half = s.size * 0.5f;
+            for (const glm::vec2& c : corners) {
+                glm::vec3 p = s.position + (pass.right * c.x + pass.up * c.y) * half;
+                particleData_.insert(particleData_.end(), {p.x, p.y, p.z, c.x, c.y, s.color.r,
+                                                           s.color.g, s.color.b, s.color.a});
+            }
+        }
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleData_.size() * sizeof(float)),
+                     particleData_.data(), GL_STREAM_DRAW);
+        setBlend(system.blend == BlendMode::Additive ? BlendMode::Additive : BlendMode::Alpha);
+        glUniform1i(particleProgram_->uniform("uAdditive"),
+                    system.blend == BlendMode::Additive ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(system.sprites.size() * 6));
+        ++stats.drawCalls;
+        stats.particles += int(system.sprites.size());
+    }
+}
+
+void GlRenderer::finishState(const PixelRect& area) {
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glViewport(area.x, area.y, area.width, area.height);
+}
+
+}  // namespace px

@@ -1,0 +1,63 @@
+#pragma once
+// Internal to the render module (includes GL).
+#include <epoxy/gl.h>
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameStats.h"
+#include "platform/render/GlMeshCache.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlShaderSources.h"
+
+namespace px {
+
+// Draws draw lists with GL 3.3 core into the bound framebuffer. Needs a current context for
+// its whole life.
+class GlRenderer {
+public:
+    // The colour of the bars around the play area.
+    static constexpr float kLetterboxGrey = 0.0f;
+
+    GlRenderer() = default;
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Compiles the programs and makes the buffers; false with a message.
+    bool init(std::string& error);
+    // Draws each pass in its viewport over a target of targetSize pixels whose play area is
+    // `area`; what no camera clears (the bars) is cleared to the letterbox colour first. Leaves
+    // the viewport on `area`, depth test, blending and culling off, for whatever draws next
+    // (the UI).
+    FrameStats draw(const DrawList& list, glm::ivec2 targetSize, const PixelRect& area);
+
+private:
+    void clearTarget(glm::ivec2 targetSize, const PixelRect& area, const DrawList& list);
+    void drawPass(const DrawList& list, const DrawList::Pass& pass, FrameStats& stats);
+    void clearPass(const DrawList::Pass& pass);
+    void setSceneUniforms(GlProgram& program, const DrawList& list, const DrawList::Pass& pass);
+    // Writes the instances of every group into the instance buffer; returns each group's first.
+    std::vector<size_t> uploadInstances(const DrawList::Pass& pass);
+    void drawGroup(const DrawList::Group& group, size_t firstInstance, FrameStats& stats);
+    void setBlend(BlendMode mode);
+    void drawParticles(const DrawList& list, const DrawList::Pass& pass, FrameStats& stats);
+    void finishState(const PixelRect& area);
+
+    // One of each per fog mode (see GlShaderSources.h); the current pass's pair below.
+    GlProgram meshPrograms_[shaders::kFogPrograms];
+    GlProgram particlePrograms_[shaders::kFogPrograms];
+    GlProgram* meshProgram_ = nullptr;
+    GlProgram* particleProgram_ = nullptr;
+    GlMeshCache meshes_;
+    GLuint instanceBuffer_ = 0;
+    GLuint particleArray_ = 0;
+    GLuint particleBuffer_ = 0;
+    std::vector<float> instanceData_;
+    std::vector<float> particleData_;
+    bool reportedError_ = false;
+};
+
+}  // namespace px

@@ -1,0 +1,152 @@
+#include "platform/render/GlShaderSources.h"
+
+namespace px::shaders {
+namespace {
+std::string header(FogProgram fog) {
+    return "#version 330 core\n#define FOG_MODE " + std::to_string(int(fog)) + "\n";
+}
+
+// Fog thickens with the depth along the camera's view (planar fog). That depth is linear across
+// a triangle, so the vertex stage works out the fog's argument and the fragment stage only
+// clamps or exponentiates it, exactly, at the cost of one value per pixel.
+// uFogParams: start, end, density. Linear fog with no span between start and end is a wall at
+// the end depth.
+const char* const kFogVertex = R"(
+uniform vec3 uFogParams;
+uniform vec3 uCameraForward;
+float fogArgument(vec3 fromCamera) {
+    float depth = dot(fromCamera, uCameraForward);
+#if FOG_MODE == 1
+    float span = uFogParams.y - uFogParams.x;
+    return span > 0.0 ? (uFogParams.y - depth) / span : (uFogParams.y - depth) * 1e4;
+#elif FOG_MODE == 2 || FOG_MODE == 3
+    return uFogParams.z * depth;
+#else
+    return 0.0;
+#endif
+}
+)";
+
+// The fraction of the surface colour left, from the interpolated argument. Added light fades
+// into the dark, not into the fog's colour.
+const char* const kFogFragment = R"(
+uniform vec3 uFogColor;
+vec3 applyFog(vec3 colour, float argument, bool additive) {
+#if FOG_MODE == 0
+    return colour;
+#else
+#if FOG_MODE == 1
+    float f = clamp(argument, 0.0, 1.0);
+#elif FOG_MODE == 2
+    float f = exp(-argument);
+#else
+    float f = exp(-argument * argument);
+#endif
+    return additive ? colour * f : mix(uFogColor, colour, f);
+#endif
+}
+)";
+
+const char* const kMeshVertex = R"(
+const int kMaxLights = 8;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec3 aNormalMatrix0;
+layout(location = 7) in vec3 aNormalMatrix1;
+layout(location = 8) in vec3 aNormalMatrix2;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec4 aEmission;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uLightCount;
+uniform vec4 uLightVector[kMaxLights];  // w 0: direction towards the light; w 1: position
+uniform vec4 uLightColor[kMaxLights];   // rgb: colour times intensity; a: range
+out vec4 vColor;
+out float vFog;
+void main() {
+    vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+    vec3 colour = aColor.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
+        vec3 light = uAmbient;
+        for (int i = 0; i < uLightCount; ++i) {
+            vec3 l = uLightVector[i].xyz;
+            float falloff = 1.0;
+            if (uLightVector[i].w > 0.5) {
+                vec3 toLight = l - world.xyz;
+                float d = length(toLight);
+                l = toLight / max(d, 1e-4);
+                float k = clamp(1.0 - (d * d) / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
+                falloff = k * k;
+            }
+            light += uLightColor[i].rgb * max(dot(n, l), 0.0) * falloff;
+        }
+        colour *= light;
+    }
+    vColor = vec4(colour + aEmission.rgb, aColor.a);
+    vFog = fogArgument(world.xyz - uCameraPosition);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(
+uniform int uAdditive;
+in vec4 vColor;
+in float vFog;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(applyFog(vColor.rgb, vFog, uAdditive == 1), vColor.a);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+out vec2 vCorner;
+out vec4 vColor;
+out float vFog;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    vFog = fogArgument(aPosition - uCameraPosition);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+uniform int uAdditive;
+in vec2 vCorner;
+in vec4 vColor;
+in float vFog;
+out vec4 fragColor;
+void main() {
+    float r = dot(vCorner, vCorner);
+    if (r > 1.0) discard;
+    fragColor = vec4(applyFog(vColor.rgb, vFog, uAdditive == 1), vColor.a * (1.0 - r));
+}
+)";
+}  // namespace
+
+std::string meshVertex(FogProgram fog) {
+    return header(fog) + kFogVertex + kMeshVertex;
+}
+std::string meshFragment(FogProgram fog) {
+    return header(fog) + kFogFragment + kMeshFragment;
+}
+std::string particleVertex(FogProgram fog) {
+    return header(fog) + kFogVertex + kParticleVertex;
+}
+std::string particleFragment(FogProgram fog) {
+    return header(fog) + kFogFragment + kParticleFragment;
+}
+
+}  // namespace px::shaders

@@ -1,0 +1,22 @@
+#pragma once
+// Internal to the render module: the GLSL sources of its programs.
+#include <string>
+
+namespace px::shaders {
+
+// Software GL (llvmpipe, the CI's and many laptops' GL) pays for every instruction of a
+// fragment shader at every pixel: per-pixel lighting costs ten times a flat fill there, and
+// even a branch not taken costs. So light is worked out per vertex (meshes are subdivided where
+// a point light needs it), and each fog mode gets a program of its own whose fragment stage
+// only finishes the fog the vertex stage began.
+enum class FogProgram { Off = 0, Linear = 1, Exponential = 2, ExponentialSquared = 3 };
+constexpr int kFogPrograms = 4;
+
+// Lit or unlit meshes, drawn instanced: per-instance model and normal matrices and colours.
+std::string meshVertex(FogProgram fog);
+std::string meshFragment(FogProgram fog);
+// Particles: camera-facing quads made on the CPU, drawn as soft round spots.
+std::string particleVertex(FogProgram fog);
+std::string particleFragment(FogProgram fog);
+
+}  // namespace px::shaders

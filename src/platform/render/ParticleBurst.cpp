@@ -1,0 +1,10 @@
+#include "platform/render/ParticleBurst.h"
+
+namespace px {
+
+PX_REGISTER_STRUCT(ParticleBurst) {
+    PX_FIELD(time);
+    PX_FIELD(count);
+}
+
+}  // namespace px

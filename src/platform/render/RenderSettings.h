@@ -1,0 +1,30 @@
+#pragma once
+#include <glm/vec4.hpp>
+
+#include "platform/render/FogMode.h"
+#include "platform/scene/Behaviour.h"
+
+namespace px {
+
+class World;
+
+// The look of a scene: the flat ambient light and the fog. One per scene (the first active one
+// counts). Scene data: ambientColor, fog (on or off), fogMode (0 linear, 1 exponential,
+// 2 exponential squared), fogColor, fogStart, fogEnd (linear), fogDensity (exponential modes).
+// Without one a scene has a dim grey ambient light and no fog.
+class RenderSettings : public Behaviour {
+    PX_BEHAVIOUR(RenderSettings, Behaviour)
+public:
+    glm::vec4 ambientColor{0.2f, 0.2f, 0.2f, 1.0f};
+    bool fog = false;
+    FogMode fogMode = FogMode::Linear;
+    glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    float fogStart = 0.0f;
+    float fogEnd = 300.0f;
+    float fogDensity = 0.01f;
+
+    // The settings in force in a world: its first active one, or null.
+    static RenderSettings* active(World& world);
+};
+
+}  // namespace px

@@ -1,0 +1,110 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/GlFramebuffer.h"
+#include "platform/render/GlRenderer.h"
+
+namespace px {
+namespace {
+Renderer* gCurrent = nullptr;
+FrameStats gLastFrame;
+uint64_t gFramesDrawn = 0;
+
+std::string glString(GLenum name) {
+    const GLubyte* s = glGetString(name);
+    return s ? reinterpret_cast<const char*>(s) : "?";
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::create(std::string& error) {
+    if (gCurrent) {
+        error = "a renderer already exists (one window at a time)";
+        return nullptr;
+    }
+    if (epoxy_gl_version() < 33) {
+        error = "OpenGL 3.3 or later is needed, the context offers " +
+                std::to_string(epoxy_gl_version() / 10) + "." +
+                std::to_string(epoxy_gl_version() % 10);
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->gl_ = std::make_unique<GlRenderer>();
+    if (!r->gl_->init(error))
+        return nullptr;
+    r->description_ = glString(GL_RENDERER) + ", " + glString(GL_VERSION);
+    gCurrent = r.get();
+    return r;
+}
+
+Renderer::~Renderer() {
+    if (gCurrent == this)
+        gCurrent = nullptr;
+}
+
+Renderer* Renderer::current() {
+    return gCurrent;
+}
+
+void Renderer::setWindowTarget(glm::ivec2 drawableSize, const PixelRect& area) {
+    window_.size = drawableSize;
+    window_.area = area;
+}
+
+glm::ivec2 Renderer::targetSize() const {
+    return capturing_ ? capturing_->size : window_.size;
+}
+
+const PixelRect& Renderer::targetArea() const {
+    return capturing_ ? capturing_->area : window_.area;
+}
+
+void Renderer::draw(const DrawList& list) {
+    const Target& target = capturing_ ? *capturing_ : window_;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    gLastFrame = gl_->draw(list, target.size, target.area);
+    ++gFramesDrawn;
+}
+
+std::optional<Image> Renderer::capture(glm::ivec2 size, const PixelRect& area,
+                                       const std::function<void()>& drawing, std::string& error) {
+    if (capturing_) {
+        error = "a capture is already running";
+        return std::nullopt;
+    }
+    GlFramebuffer picture;
+    if (!picture.create(size, error)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+        return std::nullopt;
+    }
+    capturing_ = Target{picture.id(), size, area};
+    // Start from the letterbox colour even when nothing draws.
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(GlRenderer::kLetterboxGrey, GlRenderer::kLetterboxGrey, GlRenderer::kLetterboxGrey,
+                 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    try {
+        drawing();
+    } catch (...) {
+        capturing_.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+        throw;
+    }
+    Image image = picture.read();
+    capturing_.reset();
+    glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+    return image;
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+const FrameStats& Renderer::lastFrame() {
+    return gLastFrame;
+}
+
+uint64_t Renderer::framesDrawn() {
+    return gFramesDrawn;
+}
+
+}  // namespace px

@@ -1,0 +1,67 @@
+#pragma once
+#include <functional>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameStats.h"
+#include "platform/render/Image.h"
+#include "platform/render/PixelRect.h"
+
+namespace px {
+
+class GlRenderer;
+
+// Draws draw lists with the GL context of the window, into the window's back buffer or, while
+// capturing, into an off-screen picture. One renderer exists while a window is open; the
+// render system and screenshots find it through current().
+class Renderer {
+public:
+    // Needs a current GL 3.3 core context (the window makes it). Null with a message when the
+    // context cannot draw.
+    static std::unique_ptr<Renderer> create(std::string& error);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer of the open window, or null (headless runs without a screenshot).
+    static Renderer* current();
+
+    // The window's framebuffer: its size in pixels and where the play area lies in it.
+    void setWindowTarget(glm::ivec2 drawableSize, const PixelRect& area);
+    // The target draw() fills now: the window, or the picture being captured.
+    glm::ivec2 targetSize() const;
+    const PixelRect& targetArea() const;
+
+    // Clears the target to the letterbox colour and draws each pass of the list.
+    void draw(const DrawList& list);
+    // Runs `drawing` (calls of draw(), or a whole render step) with an off-screen picture of
+    // `size` as the target and the play area at `area`, then reads the picture back.
+    std::optional<Image> capture(glm::ivec2 size, const PixelRect& area,
+                                 const std::function<void()>& drawing, std::string& error);
+    // Waits until GL has finished every command given (benchmarks time whole frames with it).
+    void finish();
+
+    // "llvmpipe (LLVM 15.0.6, 256 bits), 4.5 (Core Profile) Mesa 22.3.6"
+    const std::string& description() const { return description_; }
+    // Of the last draw(), kept after the renderer is gone for the run's report.
+    static const FrameStats& lastFrame();
+    static uint64_t framesDrawn();
+
+private:
+    struct Target {
+        unsigned framebuffer = 0;
+        glm::ivec2 size{0};
+        PixelRect area;
+    };
+    Renderer() = default;
+
+    std::unique_ptr<GlRenderer> gl_;
+    Target window_;
+    std::optional<Target> capturing_;
+    std::string description_;
+};
+
+}  // namespace px

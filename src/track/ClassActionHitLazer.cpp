@@ -1,0 +1,3 @@
+#include "track/ClassActionHitLazer.h"
+
+PX_REGISTER(ClassActionHitLazer) {}

@@ -1,0 +1,5 @@
+#include "track/ClassActionHitPila.h"
+
+PX_REGISTER(ClassActionHitPila) {
+    PX_FIELD(isInPila);
+}

@@ -1,0 +1,3 @@
+#include "track/ClassActionHitRed.h"
+
+PX_REGISTER(ClassActionHitRed) {}

@@ -1,0 +1,3 @@
+#include "track/ClassActionHitSteklo.h"
+
+PX_REGISTER(ClassActionHitSteklo) {}

@@ -1,0 +1,5 @@
+#include "track/ClassActionHitTarakan.h"
+
+PX_REGISTER(ClassActionHitTarakan) {
+    PX_FIELD(isHitTarakan);
+}

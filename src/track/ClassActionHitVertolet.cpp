@@ -1,0 +1,5 @@
+#include "track/ClassActionHitVertolet.h"
+
+PX_REGISTER(ClassActionHitVertolet) {
+    PX_FIELD(isActivate);
+}

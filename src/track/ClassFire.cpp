@@ -1,0 +1,3 @@
+#include "track/ClassFire.h"
+
+PX_REGISTER(ClassFire) {}

@@ -1,0 +1,3 @@
+#include "track/ClassLightTruba.h"
+
+PX_REGISTER(ClassLightTruba) {}

@@ -1,0 +1,3 @@
+#include "BusRecorder.h"
+
+PX_REGISTER(BusRecorder) {}

@@ -1,0 +1,5 @@
+#include "StartRecorder.h"
+
+std::vector<px::HandleId> StartRecorder::started;
+
+PX_REGISTER(StartRecorder) {}

@@ -1,0 +1,162 @@
+// Pictures through the real window, GL and PNG files: sampled pixels, no golden images.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "OffscreenWindow.h"
+#include "RenderScene.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+
+using namespace render_test;
+
+namespace {
+const glm::vec4 kSky{0.2f, 0.4f, 0.6f, 1.0f};
+
+int brightness(px::Image::Pixel p) {
+    return int(p.r) + int(p.g) + int(p.b);
+}
+
+bool near(px::Image::Pixel p, glm::vec4 expected, int tolerance = 3) {
+    return std::abs(int(p.r) - int(expected.r * 255 + 0.5f)) <= tolerance &&
+           std::abs(int(p.g) - int(expected.g * 255 + 0.5f)) <= tolerance &&
+           std::abs(int(p.b) - int(expected.b * 255 + 0.5f)) <= tolerance;
+}
+
+std::string describe(px::Image::Pixel p) {
+    return std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b);
+}
+
+std::filesystem::path freshFolder(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("pylonix_render_" + name + "_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+class Pictures : public ::testing::Test {
+protected:
+    // Two grey pipes ten units ahead, the right one mirrored (scale -1 in X); the light comes
+    // from the right and from behind the camera, so a pipe's front and right side are lit and
+    // its left side is in shadow.
+    void buildPipes() {
+        addCamera(world, "Camera", {0, 0, -10})->backgroundColor = kSky;
+        auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+        settings->ambientColor = {0.1f, 0.1f, 0.1f, 1};
+        addLight(world, "Sun", px::LightType::Directional, {0, 0, 0}, {0, -45, 0}, 1.0f);
+        addMesh(world, "Pipe", "meshes/cylinder", {-1.3f, 0, 0}, colour({0.6f, 0.6f, 0.6f, 1}),
+                {1.5f, 6, 1.5f});
+        addMesh(world, "Mirrored", "meshes/cylinder", {1.3f, 0, 0}, colour({0.6f, 0.6f, 0.6f, 1}),
+                {-1.5f, 6, 1.5f});
+    }
+    px::World world;
+    px::Window window;
+};
+
+TEST_F(Pictures, ALetterboxedScreenshotShowsBarsSkyAndPipesLitFromTheRight) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {800, 960}));
+    buildPipes();
+    auto dir = freshFolder("letterbox");
+    std::string path = (dir / "shot.png").string(), error;
+    ASSERT_TRUE(window.screenshot(world, path, error)) << error;
+    std::optional<px::Image> image = px::Image::readPng(path, error);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->width(), 800);
+    ASSERT_EQ(image->height(), 960);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    // The bars, 130 pixels each side, are black; the play area is the camera's sky.
+    for (int x : {5, 129, 670, 795})
+        EXPECT_EQ(brightness(image->pixel(x, 480)), 0) << x;
+    EXPECT_TRUE(near(image->pixel(140, 40), kSky)) << describe(image->pixel(140, 40));
+    EXPECT_TRUE(near(image->pixel(400, 40), kSky)) << describe(image->pixel(400, 40));
+
+    // Each pipe's centre (x 292 and 508 in the window) faces the camera and is lit; its right
+    // side is brighter than its left, which is in shadow. The mirrored pipe must look the same:
+    // were its triangles not turned round, its front would be culled and its dark inside shown.
+    for (int centre : {292, 508}) {
+        px::Image::Pixel left = image->pixel(centre - 45, 480), middle = image->pixel(centre, 480),
+                         right = image->pixel(centre + 45, 480);
+        EXPECT_FALSE(near(middle, kSky, 10)) << "no pipe at " << centre;
+        EXPECT_GT(brightness(right), brightness(left) + 60)
+            << centre << ": " << describe(left) << " / " << describe(right);
+        EXPECT_GT(brightness(middle), brightness(left) + 60)
+            << centre << ": " << describe(left) << " / " << describe(middle);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(Pictures, FogCoversFarSurfacesInItsColourInEveryMode) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Camera", {0, 0, -40})->backgroundColor = kSky;
+    addMesh(world, "Wall", "meshes/box", {0, 0, 0},
+            colour({1, 0, 0, 1}, px::BlendMode::Opaque, false), {60, 60, 1});
+    auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+    settings->fogColor = {0.9f, 0.8f, 0.1f, 1};
+    struct Case {
+        px::FogMode mode;
+        float start, end, density;
+        bool fogged;
+    };
+    const Case cases[] = {
+        {px::FogMode::Linear, 0, 20, 0, true},
+        {px::FogMode::Linear, 50, 100, 0, false},
+        {px::FogMode::Linear, 30, 30, 0, true},  // no span: a wall at the end distance
+        {px::FogMode::Exponential, 0, 0, 1, true},
+        {px::FogMode::Exponential, 0, 0, 0, false},
+        {px::FogMode::ExponentialSquared, 0, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        settings->fog = true;
+        settings->fogMode = c.mode;
+        settings->fogStart = c.start;
+        settings->fogEnd = c.end;
+        settings->fogDensity = c.density;
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        ASSERT_TRUE(image) << error;
+        px::Image::Pixel p = image->pixel(270, 480);
+        glm::vec4 expected = c.fogged ? settings->fogColor : glm::vec4(1, 0, 0, 1);
+        EXPECT_TRUE(near(p, expected)) << int(c.mode) << ": " << describe(p);
+    }
+}
+
+TEST_F(Pictures, ACameraRendersAloneIntoAPictureOfItsOwnSizeEvenWhenSwitchedOff) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Main", {0, 0, -10})->backgroundColor = kSky;
+    px::Camera* mirror = addCamera(world, "Mirror", {0, 0, -10});
+    mirror->backgroundColor = {1, 0, 1, 1};
+    mirror->setEnabled(false);
+    addMesh(world, "Box", "meshes/box", {0, 0, 0},
+            colour({0, 1, 0, 1}, px::BlendMode::Opaque, false), glm::vec3(2));
+    std::string error;
+    std::optional<px::Image> image = px::Screenshot::captureCamera(world, *mirror, {64, 32}, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_EQ(image->width(), 64);
+    EXPECT_EQ(image->height(), 32);
+    EXPECT_TRUE(near(image->pixel(2, 2), {1, 0, 1, 1})) << describe(image->pixel(2, 2));
+    EXPECT_TRUE(near(image->pixel(32, 16), {0, 1, 0, 1})) << describe(image->pixel(32, 16));
+    // The window's own target is back in place afterwards.
+    EXPECT_EQ(px::Renderer::current()->targetSize(), glm::ivec2(540, 960));
+}
+
+TEST_F(Pictures, AScreenshotThatCannotBeTakenOrWrittenSaysWhy) {
+    std::string error;
+    EXPECT_FALSE(px::Screenshot::write(world, "/tmp/never.png", error));
+    EXPECT_NE(error.find("no renderer"), std::string::npos) << error;
+    EXPECT_FALSE(window.screenshot(world, "/tmp/never.png", error));
+
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    buildPipes();
+    auto dir = freshFolder("unwritable");
+    std::string path = (dir / "missing" / "shot.png").string();
+    error.clear();
+    EXPECT_FALSE(window.screenshot(world, path, error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    std::filesystem::remove_all(dir);
+}

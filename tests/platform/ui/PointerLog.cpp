@@ -1,0 +1,3 @@
+#include "PointerLog.h"
+
+PX_REGISTER(PointerLog) {}
