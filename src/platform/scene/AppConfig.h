@@ -15,7 +15,8 @@ struct AppConfig {
     int width = 540;
     int height = 960;
     bool sizeGiven = false;
-    std::string scene = "Preloader";
+    // The playable climb, until the start-up and menu scenes exist.
+    std::string scene = "Sandbox";
     bool sceneGiven = false;
     int frames = 0;  // 0: run until closed (a headless run needs --frames)
     uint64_t seed = 1;
