@@ -84,7 +84,11 @@ public:
     // Rotates the object so its forward axis points at the target.
     void lookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
     // Bumped whenever the world transform of this object changes (colliders follow it).
-    uint64_t transformVersion() const { return transformVersion_; }
+    // Reading it brings the world transform up to date, so a later move always bumps it again.
+    uint64_t transformVersion() const {
+        localToWorld();
+        return transformVersion_;
+    }
 
     // Behaviours.
     template <class T>

@@ -15,4 +15,8 @@ void SystemRegistry::add(int order, std::string name, SystemFactory factory) {
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
 }
 
+void SystemRegistry::remove(const std::string& name) {
+    std::erase_if(entries_, [&name](const Entry& e) { return e.name == name; });
+}
+
 }  // namespace px

@@ -47,6 +47,7 @@ public:
     static SystemRegistry& get();
     // Lower order runs first within a step.
     void add(int order, std::string name, SystemFactory factory);
+    void remove(const std::string& name);
     const std::vector<Entry>& entries() const { return entries_; }
 
 private:

@@ -36,11 +36,19 @@ World::World(bool makeSystems) {
     previous_ = current_;
     current_ = this;
     RoutineScheduler::setCurrent(&routines_);
-    if (makeSystems)
-        for (const auto& entry : SystemRegistry::get().entries())
-            addSystem(entry.factory(*this));
-    if (assetFactory())
-        assets_ = assetFactory()(*this);
+    try {
+        if (makeSystems)
+            for (const auto& entry : SystemRegistry::get().entries())
+                addSystem(entry.factory(*this));
+        if (assetFactory())
+            assets_ = assetFactory()(*this);
+    } catch (...) {
+        // A world that could not be made is never left current.
+        systems_.clear();
+        current_ = previous_;
+        RoutineScheduler::setCurrent(previous_ ? &previous_->routines_ : nullptr);
+        throw;
+    }
 }
 
 World::~World() {

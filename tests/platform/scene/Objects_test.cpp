@@ -136,3 +136,34 @@ TEST(Objects, SetParentKeepsTheWorldPose) {
     // Forward is +Z, and turning 90 degrees about Y points it along +X.
     EXPECT_NEAR(a->forward().x, 1, 1e-5);
 }
+
+TEST(Objects, TheTransformVersionMovesWithEveryMoveOfAnAncestor) {
+    px::World world(false);
+    px::Object* parent = world.createObject("Parent");
+    px::Object* child = world.createObject("Child", parent);
+    uint64_t seen = child->transformVersion();
+    parent->setLocalPosition({1, 0, 0});
+    EXPECT_NE(child->transformVersion(), seen);
+    seen = child->transformVersion();
+    parent->setLocalPosition({2, 0, 0});  // a second move before anyone asked for the pose
+    parent->setLocalPosition({3, 0, 0});
+    EXPECT_NE(child->transformVersion(), seen);
+    EXPECT_EQ(child->position().x, 3.0f);
+}
+
+namespace {
+struct FailingSystem : px::System {
+    explicit FailingSystem(px::World&) { throw std::runtime_error("no device"); }
+    const char* name() const override { return "FailingSystem"; }
+};
+}  // namespace
+
+TEST(Objects, AWorldThatCannotBeMadeIsNotLeftCurrent) {
+    px::World outer(false);
+    px::SystemRegistry::get().add(1000, "FailingSystem", [](px::World& w) {
+        return std::unique_ptr<px::System>(new FailingSystem(w));
+    });
+    EXPECT_THROW(px::World inner, std::runtime_error);
+    px::SystemRegistry::get().remove("FailingSystem");
+    EXPECT_EQ(px::World::current(), &outer);
+}
