@@ -99,6 +99,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
     bool destroyed_ = false;
+    bool finished_ = false;        // its disabled and destroyed operations have run
     size_t liveIndex_ = SIZE_MAX;  // position in the world's update list
 };
 

@@ -262,6 +262,11 @@ void World::markDestroyed(Object* o) {
 void World::destroy(Behaviour* b) {
     if (!b || b->destroyed_ || !b->object_)
         return;
+    if (b->object_->destroyed_) {
+        // Its object is already on its way out and takes the behaviour with it.
+        b->destroyed_ = true;
+        return;
+    }
     b->destroyed_ = true;
     routines_.stopAll(b->id_);
     cancelInvoke(b, nullptr);
@@ -312,17 +317,23 @@ void World::finalDestroy(Object* o) {
         return;
     o->finalized_ = true;
     // The destroyed operations run while the hierarchy is still in place.
-    for (size_t i = 0; i < o->behaviours_.size(); ++i) {
-        Behaviour* b = o->behaviours_[i].get();
-        if (b->enabledCalled_) {
-            b->enabledCalled_ = false;
-            b->onDisable();
-        }
-        if (b->awoken_)
-            b->onDestroy();
-    }
+    for (size_t i = 0; i < o->behaviours_.size(); ++i)
+        finishBehaviour(o->behaviours_[i].get());
     for (size_t i = 0; i < o->children_.size(); ++i)
         finalDestroy(o->children_[i]);
+}
+
+void World::finishBehaviour(Behaviour* b) {
+    // Once only, whether it went on its own, with its object, or both in one frame.
+    if (b->finished_)
+        return;
+    b->finished_ = true;
+    if (b->enabledCalled_) {
+        b->enabledCalled_ = false;
+        b->onDisable();
+    }
+    if (b->awoken_)
+        b->onDestroy();
 }
 
 namespace {
@@ -354,12 +365,7 @@ void World::destroyPendingBehaviours() {
         batch.swap(pendingBehaviourDestroy_);
         for (Behaviour* b : batch) {
             Object* o = b->object_;
-            if (b->enabledCalled_) {
-                b->enabledCalled_ = false;
-                b->onDisable();
-            }
-            if (b->awoken_)
-                b->onDestroy();
+            finishBehaviour(b);
             // The object may be on its way out too; then it deletes the behaviour itself.
             if (o->destroyed_)
                 continue;

@@ -157,6 +157,7 @@ private:
     void destroyPendingBehaviours();
     void compactLive();
     void finalDestroy(Object* object);
+    void finishBehaviour(Behaviour* behaviour);
     void markDestroyed(Object* object);
     void updateActivation(Object* object, bool parentActive);
     void enableBehaviour(Behaviour* b);

@@ -167,3 +167,28 @@ TEST(Objects, AWorldThatCannotBeMadeIsNotLeftCurrent) {
     px::SystemRegistry::get().remove("FailingSystem");
     EXPECT_EQ(px::World::current(), &outer);
 }
+
+namespace {
+int gFinishes = 0;
+}
+
+class Finisher : public px::Behaviour {
+    PX_BEHAVIOUR(Finisher, px::Behaviour)
+public:
+    void onDestroy() override { ++gFinishes; }
+};
+PX_REGISTER(Finisher) {}
+
+TEST(Objects, ABehaviourDestroyedWithItsObjectInOneFrameFinishesOnce) {
+    px::World world(false);
+    gFinishes = 0;
+    px::Object* o = world.createObject("O");
+    auto* first = o->addBehaviour<Finisher>();
+    auto* second = o->addBehaviour<Finisher>();
+    world.destroy(first);  // on its own, then with its object
+    world.destroy(o);
+    world.destroy(second);  // after its object: it simply goes with it
+    world.frame(0.02f);
+    EXPECT_EQ(gFinishes, 2);
+    EXPECT_EQ(world.objectCount(), 0u);
+}
