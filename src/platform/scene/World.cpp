@@ -711,7 +711,12 @@ void World::frame(float unscaledDt) {
 
     if (hasPendingScene_) {
         hasPendingScene_ = false;
-        performSceneLoad(pendingScene_);
+        // A scene asked for during play that cannot be read leaves the running one as it was.
+        try {
+            performSceneLoad(pendingScene_);
+        } catch (const std::exception& e) {
+            logError("World", "loadScene", "name", pendingScene_, "problem", e.what());
+        }
     }
 }
 

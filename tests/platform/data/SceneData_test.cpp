@@ -3,6 +3,7 @@
 
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/DataError.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 
@@ -100,4 +101,17 @@ TEST_F(SceneData, BadDataFailsWithOneMessageNamingFileAndPlace) {
         EXPECT_NE(world.findRoot("Hero"), nullptr);
         EXPECT_EQ(world.findRoot("A"), nullptr);
     }
+}
+
+TEST_F(SceneData, ABrokenSceneAskedForDuringPlayLeavesTheRunningOne) {
+    world.loadSceneNow("Good");
+    px::Log::setMuted(true);
+    world.loadScene("BadValue");
+    world.frame(0.02f);
+    px::Log::setMuted(false);
+    EXPECT_EQ(world.sceneName(), "Good");
+    EXPECT_NE(world.findRoot("Hero"), nullptr);
+    world.loadScene("Good");
+    world.frame(0.02f);
+    EXPECT_NE(world.findRoot("Crate"), nullptr);
 }
