@@ -1,5 +1,6 @@
 #include "hero/ClassSandboxStart.h"
 
+#include "core/ClassMusic.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
@@ -9,6 +10,8 @@ PX_REGISTER(ClassSandboxStart) {
 }
 
 void ClassSandboxStart::start() {
+    if (!music.empty())
+        ClassMusic::PlayMusic(music, musicVolume, true);
     ClassHeroGameAnimations* h = hero.get();
     if (!h)
         return;
