@@ -196,6 +196,13 @@ int App::runWindowed(const AppConfig& config) {
         display->present();
         if (config.frames > 0 && int(world.frameCount()) >= config.frames)
             break;
+        // Without vertical sync (a software driver, some desktops) a frame would come back at
+        // once and the game would spin a whole core: no frame starts sooner than 1/60 s after
+        // the last one.
+        auto next = now + std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(kHeadlessFrame));
+        if (Clock::now() < next)
+            std::this_thread::sleep_until(next);
     }
     noteFacts(world, config);
     if (!config.screenshot.empty() && !display->screenshot(world, config.screenshot, error))
