@@ -52,6 +52,11 @@ void ClassHeroTriggerAndColliders::activateStartSettings() {
     }
 }
 
+void ClassHeroTriggerAndColliders::setBodyKinematic(bool kinematic) {
+    if (px::Rigidbody* b = body.get())
+        b->setKinematic(kinematic);
+}
+
 void ClassHeroTriggerAndColliders::activatingColliders(bool isActive, const std::string&) {
     for (px::Collider* c : object()->getBehavioursInChildren<px::Collider>())
         if (!c->isTrigger())

@@ -45,6 +45,8 @@ public:
 
     void awake() override;
     void activateStartSettings();
+    // The hero hangs still (kinematic) or flies under gravity and forces again.
+    void setBodyKinematic(bool kinematic);
     void activatingColliders(bool isActive, const std::string& whoCall);
     void setBodyFreezeSettings(px::Freeze f1, px::Freeze f2);
     void destroyMainColliderAndTrigger();

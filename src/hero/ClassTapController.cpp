@@ -21,13 +21,6 @@ PX_REGISTER(ClassTapController) {
     PX_FIELD(isCloseHandsAuto);
 }
 
-namespace {
-void setKinematic(ClassHeroGameAnimations* hero, bool kinematic) {
-    if (px::Rigidbody* body = hero ? hero->body.get() : nullptr)
-        body->setKinematic(kinematic);
-}
-}  // namespace
-
 void ClassTapController::start() {
     Super::start();
     soundSelect = ClassSound::GetSoundObject("select_1", nullptr, true);
@@ -71,7 +64,7 @@ void ClassTapController::startCloseHands(bool isAuto, px::Object*, bool playAnim
     isCloseHandsAuto = isAuto;
     h->isAllowStaticAnimation = false;
     if (isAuto) {
-        setKinematic(h, true);
+        h->setBodyKinematic(true);
         return;
     }
     isStartedMove = true;
@@ -111,7 +104,8 @@ void ClassTapController::tapUp(px::Behaviour*) {
 
 void ClassTapController::openHandsHappened() {
     ClassHeroGameAnimations* h = getHero();
-    setKinematic(h, false);
+    if (h)
+        h->setBodyKinematic(false);
     if (h)
         if (ClassActionHitTarakan* t = h->actionHitTarakan.get())
             t->isHitTarakan = false;

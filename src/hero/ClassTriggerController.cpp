@@ -21,13 +21,6 @@ PX_REGISTER(ClassTriggerController) {
     PX_FIELD(isTriggeredSomething);
 }
 
-namespace {
-void setKinematic(ClassHeroGameAnimations* hero, bool kinematic) {
-    if (px::Rigidbody* body = hero ? hero->body.get() : nullptr)
-        body->setKinematic(kinematic);
-}
-}  // namespace
-
 void ClassTriggerController::onTrigger(px::Collider& other) {
     if (!isNeedTestTrigger)
         return;
@@ -69,7 +62,8 @@ void ClassTriggerController::clearSlots() {
 void ClassTriggerController::startTestTrigger() {
     isNeedTestTrigger = true;
     clearSlots();
-    setKinematic(getHero(), true);  // the hero stops in the air while the test runs
+    if (ClassHeroGameAnimations* h = getHero())
+        h->setBodyKinematic(true);  // the hero stops in the air while the test runs
     ClassDelay::delayFramesCallBack(this, 1, px::Callback(this, &ClassTriggerController::test));
 }
 
@@ -91,7 +85,8 @@ void ClassTriggerController::test() {
         grab(pipe);
         return;
     }
-    setKinematic(getHero(), false);  // it flies on with closed hands
+    if (ClassHeroGameAnimations* h = getHero())
+        h->setBodyKinematic(false);  // it flies on with closed hands
     startRoutine(waitTriggerEnter());
 }
 
@@ -102,7 +97,8 @@ px::Routine ClassTriggerController::waitTriggerEnter() {
         if (isTriggeredSomething) {
             ClassTruba* pipe = seen.get();
             if (pipe) {
-                setKinematic(getHero(), true);
+                if (ClassHeroGameAnimations* h = getHero())
+                    h->setBodyKinematic(true);
                 grab(pipe);
                 co_return;
             }

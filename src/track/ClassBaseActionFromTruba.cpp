@@ -31,8 +31,7 @@ void ClassBaseActionFromTruba::startAction(ClassTruba* e) {
             item->heroStopOnMyTruba(h);
     isActionStarted = true;
     if (h)
-        if (px::Rigidbody* body = h->body.get())
-            body->setKinematic(true);
+        h->setBodyKinematic(true);
     playTouchSound();
 }
 
@@ -44,6 +43,5 @@ void ClassBaseActionFromTruba::playTouchSound() {
 void ClassBaseActionFromTruba::stopActionAndContinue() {
     isActionStarted = false;
     if (ClassHeroGameAnimations* h = getHero())
-        if (px::Rigidbody* body = h->body.get())
-            body->setKinematic(false);
+        h->setBodyKinematic(false);
 }
