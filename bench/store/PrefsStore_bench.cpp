@@ -9,7 +9,7 @@
 
 #include "platform/scene/Log.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/ClassFlags.h"
 #include "platform/store/LogCapture.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // The level commands of the program: --check-level and --generate.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,4 +1,6 @@
 // The whole chain from the outside: recorded taps on the touch area climb the sandbox tower.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,7 +20,8 @@ nlohmann::json readJson(const std::filesystem::path& p) {
 }  // namespace
 
 TEST(SandboxClimb, RecordedTapsClimbAtLeastTenPipes) {
-    auto dir = std::filesystem::temp_directory_path() / "pylonix_sandbox_climb";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("pylonix_sandbox_climb_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto [code, output] =
         testsupport::runGame("--headless --scene Sandbox --frames 900 --replay " PX_TEST_SOURCE_DIR

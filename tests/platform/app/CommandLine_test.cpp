@@ -1,4 +1,6 @@
 // The program from the outside: flags, exit codes, the report, record and replay.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "support/RunGame.h"
@@ -20,8 +22,8 @@ Result runGame(const std::string& args) {
 
 std::filesystem::path tempDir() {
     auto dir = std::filesystem::temp_directory_path() /
-               ("pylonix_app_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("pylonix_app_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
     return dir;
 }

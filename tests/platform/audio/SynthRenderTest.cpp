@@ -1,5 +1,7 @@
 // The synthesiser's output: clean one-shot ends, loops that join without a click, songs that
 // last exactly their bars, and the building blocks that those depend on.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,7 +165,8 @@ TEST(SynthRenderTest, WavFilesKeepTheirSamples) {
     for (std::size_t i = 0; i < buffer.samples().size(); ++i) {
         buffer.samples()[i] = std::sin(static_cast<float>(i)) * 0.9f;
     }
-    const auto file = std::filesystem::temp_directory_path() / "px_synth_roundtrip.wav";
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("px_synth_roundtrip_" + std::to_string(::getpid()) + ".wav");
     WavFile::write(file, buffer);
     const AudioBuffer read = WavFile::read(file);
     std::filesystem::remove(file);

@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsAssets.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/scene/Log.h"
+#include "support/TempDir.h"
 
 namespace px::test {
 namespace {
@@ -22,22 +23,13 @@ namespace fs = std::filesystem;
 class SettingsFolder {
 public:
     explicit SettingsFolder(const std::string& text, const std::string& name = "physics") {
-        root_ = fs::temp_directory_path() /
-                ("pylonix-physics-settings-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 std::to_string(serial_++));
-        fs::create_directories(root_ / "settings");
-        std::ofstream(root_ / "settings" / (name + ".json")) << text;
+        fs::create_directories(dir_ / "settings");
+        std::ofstream(dir_ / "settings" / (name + ".json")) << text;
     }
-    ~SettingsFolder() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    const fs::path& root() const { return root_; }
+    const fs::path& root() const { return dir_.path(); }
 
 private:
-    static inline int serial_ = 0;
-    fs::path root_;
+    TempDir dir_;  // its own folder: the tests of this file run side by side in separate processes
 };
 
 TEST(PhysicsSettings, TheGameFileIsValid) {

@@ -14,7 +14,7 @@
 
 #include "platform/store/LogCapture.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace px {
 namespace {

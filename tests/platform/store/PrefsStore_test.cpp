@@ -16,7 +16,7 @@
 
 #include "platform/store/LogCapture.h"
 #include "platform/store/ScopedEnv.h"
-#include "platform/store/TempDir.h"
+#include "support/TempDir.h"
 
 namespace px {
 namespace {
