@@ -4,6 +4,8 @@
 #include "core/ClassMusic.h"
 #include "core/NotificationCenter.h"
 #include "platform/scene/World.h"
+#include "ui/ClassButtonMusic.h"
+#include "ui/ClassButtonSound.h"
 
 ClassControllerIntroMusic* ClassControllerIntroMusic::ControllerIntroMusic = nullptr;
 
@@ -20,6 +22,8 @@ ClassControllerIntroMusic* ClassControllerIntroMusic::Init() {
 void ClassControllerIntroMusic::awake() {
     if (ControllerIntroMusic)
         return;  // a second copy stays idle
+    ClassButtonSound::Init();
+    ClassButtonMusic::Init();
     ClassMusic::PlayMusic("musMenuStart", kMenuMusicVolume, true);
     NotificationCenter::GetI()->addCallback(ClassEventsName::HERO_FIRST_JUMP, this,
                                             &ClassControllerIntroMusic::heroFirstJump);

@@ -4,12 +4,17 @@
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
+#include "ui/ClassButtonMusic.h"
+#include "ui/ClassButtonSound.h"
 
 PX_REGISTER(ClassSandboxStart) {
     PX_FIELD(hero);
 }
 
 void ClassSandboxStart::start() {
+    // A play scene starts with the player's sound and music switches as stored.
+    ClassButtonSound::Init();
+    ClassButtonMusic::Init();
     if (!music.empty())
         ClassMusic::PlayMusic(music, musicVolume, true);
     ClassHeroGameAnimations* h = hero.get();

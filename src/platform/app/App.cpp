@@ -20,6 +20,7 @@
 namespace px {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr const char* kSavedDataNotice = "templates/ui/savedDataNotice";
 
 // What one run did, for the report.
 struct RunFacts {
@@ -29,6 +30,8 @@ struct RunFacts {
     uint64_t seed = 0;
 };
 RunFacts gFacts;
+// Whether this run plays with the player's own store (not the memory of a headless test run).
+bool gPlayersStore = false;
 
 [[maybe_unused]] const bool gRunSection = [] {
     Report::addSection("run", [](ReportValue& r) {
@@ -51,6 +54,17 @@ bool prepareInput(World& world, const AppConfig& config, std::string& error) {
     return true;
 }
 
+// Problems with saved progress reach the player through a banner kept over every scene.
+void addSavedDataNotice(World& world) {
+    if (!gPlayersStore)
+        return;
+    try {
+        world.keepAcrossLoads(world.cloneTemplate(kSavedDataNotice));
+    } catch (const std::exception& e) {
+        logError("App", "addSavedDataNotice", "detail", e.what());
+    }
+}
+
 // Input first (a replay must see frame 0), then the first scene; false after saying why.
 bool startScene(World& world, const AppConfig& config) {
     std::string error;
@@ -64,6 +78,7 @@ bool startScene(World& world, const AppConfig& config) {
         std::cerr << "pylonix: " << e.what() << "\n";
         return false;
     }
+    addSavedDataNotice(world);
     return true;
 }
 
@@ -126,6 +141,7 @@ int App::run(const AppConfig& config) {
                                                  ? PrefsStore::defaultDataDir()
                                                  : std::filesystem::path(config.dataDir));
         PrefsStore::setCurrent(store.get());
+        gPlayersStore = true;
         if (!store->lastProblem().empty())
             std::cerr << "pylonix: " << store->lastProblem() << "\n";
     }
@@ -133,6 +149,7 @@ int App::run(const AppConfig& config) {
     if (store) {
         store->checkpoint();
         PrefsStore::setCurrent(nullptr);
+        gPlayersStore = false;
     }
     return code;
 }

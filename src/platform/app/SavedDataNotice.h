@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Handle.h"
+#include "platform/ui/Text.h"
+
+namespace px {
+
+// A banner at the top of the screen that tells the player when saved progress has a problem: a
+// damaged file moved aside, a folder that takes no writes. Each new message of the store shows
+// for showSeconds of real time (a paused game still sees it go), or until the banner is tapped.
+class SavedDataNotice : public Behaviour {
+    PX_BEHAVIOUR(SavedDataNotice, Behaviour)
+public:
+    Handle<Object> panel;
+    Handle<Text> message;
+    float showSeconds = 8.0f;
+
+    bool isShowing() const;
+    const std::string& shownMessage() const { return shown_; }
+    // Hides the banner until the store has something new to say.
+    void close();
+
+    void awake() override;
+    void update() override;
+
+private:
+    void show(const std::string& text);
+
+    std::string shown_;
+    double hideAt_ = 0.0;
+};
+
+}  // namespace px
