@@ -5,6 +5,8 @@
 
 namespace {
 float percentOf(glm::vec2 range, float number, bool clamp) {
+    // A range may be written high to low: clamp between its two ends whichever comes first
+    // (std::clamp with its bounds swapped is undefined).
     if (clamp)
         number = std::clamp(number, std::min(range.x, range.y), std::max(range.x, range.y));
     return (number - range.x) * 100.0f / (range.y - range.x);

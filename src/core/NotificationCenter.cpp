@@ -7,9 +7,6 @@
 NotificationCenter* NotificationCenter::Mgr = nullptr;
 
 namespace {
-// The single instance, made before first use and never replaced.
-NotificationCenter gInstance;
-
 [[maybe_unused]] const bool gReportSection = [] {
     px::Report::addSection("events", [](px::ReportValue& report) {
         px::ReportValue& events = report["events"];
@@ -20,6 +17,11 @@ NotificationCenter gInstance;
     return true;
 }();
 }  // namespace
+
+NotificationCenter* NotificationCenter::GetI() {
+    static NotificationCenter instance;  // never replaced
+    return Mgr;
+}
 
 NotificationCenter::NotificationCenter() {
     Mgr = this;

@@ -45,7 +45,9 @@ public:
     };
 
     static NotificationCenter* Mgr;
-    static NotificationCenter* GetI() { return Mgr; }
+    // The single bus, made on first use, so code that runs while the program is still starting
+    // up finds it too.
+    static NotificationCenter* GetI();
 
     NotificationCenter();
 

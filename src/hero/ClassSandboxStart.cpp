@@ -20,6 +20,7 @@ void ClassSandboxStart::start() {
     ClassHeroGameAnimations* h = hero.get();
     if (!h)
         return;
+    h->activateStartSettings();  // whole: one solid collider, placed and held still
     if (ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager) {
         manager->hero = h;
         manager->saveStartLevelPosition();

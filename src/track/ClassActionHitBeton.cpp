@@ -52,7 +52,8 @@ void ClassActionHitBeton::timeForJump() {
 }
 
 px::Routine ClassActionHitBeton::waitMouseUpForJump() {
-    // Checked at once and then once every fixed step: the release always happens inside one.
+    // Checked at once (when the tap pause is over) and then once every fixed step. A push added
+    // between steps acts over the next one, so the throw is the same either way.
     for (;;) {
         ClassHeroGameAnimations* h = getHero();
         ClassTapController* tap = h ? h->tapController.get() : nullptr;

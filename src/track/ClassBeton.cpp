@@ -1,5 +1,6 @@
 #include "track/ClassBeton.h"
 
+#include "core/ClassBaseAnimation.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "platform/scene/Object.h"
 #include "track/ClassActionHitBeton.h"
@@ -27,4 +28,7 @@ void ClassBeton::triggerHeroEnter(ClassHeroGameAnimations* hero) {
         return;
     if (ClassActionHitBeton* action = hero->actionHitBeton.get())
         action->startAction(this);
+    if (px::Object* flash = hero->effectTouch.get())
+        if (auto* effect = flash->getBehaviour<ClassBaseAnimation>())
+            effect->playAnimate(std::string("effectTouch"));
 }
