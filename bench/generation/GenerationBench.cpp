@@ -5,12 +5,19 @@
 
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "generation/ClassTowerBuild.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/scene/AppConfig.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 
 namespace {
+// The tracks make their sound objects; a benchmark plays on no sound card.
+[[maybe_unused]] const bool gSilent = [] {
+    px::AudioEngine::setStartOutput(px::AudioOutput::None);
+    return true;
+}();
+
 std::string levelName(int n) {
     return "house1/level" + std::string(n < 10 ? "0" : "") + std::to_string(n);
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/ClassEventsName.h"
 #include "core/ClassSharePrefs.h"
+#include "core/NotificationCenter.h"
 #include "generation/ClassCreatorTrubsRnd.h"
+#include "hero/ClassHeroControlManager.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -97,6 +100,27 @@ void ClassCreatorFishkasRnd::startSettingsForFishkas(int typePlace) {
 px::Routine ClassCreatorFishkasRnd::showHideAfterOneStep(bool isMoveDown) {
     co_await px::nextFixedStep();
     showHideFish(isMoveDown);
+    if (!isSubscribedToDirection_) {
+        NotificationCenter::GetI()->addCallback(ClassEventsName::FRAGMENT_MOVE_DIRECTION_STARTED,
+                                                this,
+                                                &ClassCreatorFishkasRnd::onMoveDirectionStarted);
+        isSubscribedToDirection_ = true;
+    }
+}
+
+// A climb started: its direction is the hero manager's until the level player holds it.
+void ClassCreatorFishkasRnd::onMoveDirectionStarted(px::Behaviour*) {
+    ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    showHideFish(manager && manager->isModeMoveToDown);
+}
+
+void ClassCreatorFishkasRnd::onDestroy() {
+    if (isSubscribedToDirection_)
+        NotificationCenter::GetI()->removeCallback(ClassEventsName::FRAGMENT_MOVE_DIRECTION_STARTED,
+                                                   this,
+                                                   &ClassCreatorFishkasRnd::onMoveDirectionStarted);
+    isSubscribedToDirection_ = false;
+    Super::onDestroy();
 }
 
 void ClassCreatorFishkasRnd::showHideFish(bool isMoveDown) {

@@ -31,11 +31,14 @@ public:
     // Takes the other creator's item table itself (the same records) and starts it.
     void activateNewAlgoritm(ClassCreatorTrubsRnd* trackNewAlgoritm);
     // After one fixed step, shows or hides the direction-marked items as for travelling down
-    // in a hole and up anywhere else.
+    // in a hole and up anywhere else; from then on it follows the direction of every climb
+    // that starts.
     void startSettingsForFishkas(int typePlace);
     // Tells every direction-marked item below the track whether to show while the hero
     // travels this way.
     void showHideFish(bool isMoveDown);
+
+    void onDestroy() override;
 
     // The item table in use; nullptr when the placer that owns it is gone.
     std::vector<StructFishka>* fishkaTable();
@@ -50,5 +53,7 @@ private:
     bool isAllowedOn(const StructFishka& record, ClassTruba& truba) const;
     px::Object* trackRoot() const;
     px::Routine showHideAfterOneStep(bool isMoveDown);
+    void onMoveDirectionStarted(px::Behaviour* fragment);
+    bool isSubscribedToDirection_ = false;
     px::Handle<ClassCreatorFishkasRnd> tableOwner_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/ClassEventsName.h"
 #include "core/ClassSharePrefs.h"
+#include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassCreatorFishkasRnd.h"
 #include "generation/ClassOneTrack.h"
@@ -17,6 +18,8 @@
 #include "track/ClassBeton.h"
 #include "track/ClassFishka.h"
 #include "track/ClassPruzhina.h"
+#include "track/ClassRedBlack.h"
+#include "track/ClassSteklo.h"
 #include "track/ClassTruba.h"
 
 PX_REGISTER(ClassCreatorTrubsRnd) {
@@ -44,6 +47,7 @@ PX_REGISTER(ClassCreatorTrubsRnd) {
     PX_FIELD(speedAnimFire);
     PX_FIELD(deltaYPosEffect);
     PX_FIELD(lazerForReplace);
+    PX_OP(removePlayer);
 }
 
 void ClassCreatorTrubsRnd::findContainer() {
@@ -54,7 +58,9 @@ void ClassCreatorTrubsRnd::findContainer() {
 }
 
 void ClassCreatorTrubsRnd::init() {
+    makeSounds();
     findContainer();
+    findPlayer();
     px::Object* container = TRUBA.get();
     if (!container || tempBeton.get())
         return;
@@ -77,6 +83,31 @@ void ClassCreatorTrubsRnd::init() {
     column->setName("tempBeton");
     column->setParent(container->parent(), true);
     tempBeton = column;
+}
+
+void ClassCreatorTrubsRnd::makeSounds() {
+    if (soundRotate.isSet())
+        return;
+    soundRotate = ClassSound::GetSoundObject("mechanizm", object(), false);
+    soundClose = ClassSound::GetSoundObject("metal", object(), false);
+    soundElectro = ClassSound::GetSoundObject("explosion008", object(), false);
+    soundAttle = ClassSound::GetSoundObject("attle", object(), false);
+}
+
+// The level player is a class of the level flow; until it is linked in, no track has one.
+void ClassCreatorTrubsRnd::findPlayer() {
+    if (player.isSet())
+        return;
+    for (px::Behaviour* b : object()->getBehavioursInChildren<px::Behaviour>(true))
+        if (ClassCreatorFishkasRnd::isOfClass(b->type(), "ClassLevelPlayer")) {
+            player = b;
+            return;
+        }
+}
+
+void ClassCreatorTrubsRnd::removePlayer() {
+    if (px::Behaviour* p = player.get())
+        world().destroy(p->object());
 }
 
 void ClassCreatorTrubsRnd::activate(bool isNeedTrubaRotate) {
@@ -270,7 +301,21 @@ ClassTruba* ClassCreatorTrubsRnd::cloneTruba(const px::AssetRef& pipeTemplate, f
     clone->setLocalScale({scale.x, height, scale.z});
     clone->setLocalPosition({0.0f, centre, 0.0f});
     truba->zazorF = zazorF;
+    handOverKindSettings(*truba);
     return truba;
+}
+
+// What the track's settings say about pipes of some kinds.
+void ClassCreatorTrubsRnd::handOverKindSettings(ClassTruba& truba) const {
+    if (auto* redBlack = dynamic_cast<ClassRedBlack*>(&truba)) {
+        redBlack->timeRed = timeRed;
+        redBlack->timeBlack = timeBlack;
+    } else if (auto* red = dynamic_cast<ClassRed*>(&truba)) {
+        if (isRedToSafe)
+            red->stopAnimSafe();
+    } else if (auto* glass = dynamic_cast<ClassSteklo*>(&truba)) {
+        glass->kStekloTarakanSpeed = kStekloTarakanSpeed;
+    }
 }
 
 // New pipes go next to the highest one; a tower with no pre-placed pipe starts in the pipe

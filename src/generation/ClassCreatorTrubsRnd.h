@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "generation/ClassControllerTrubs.h"
+#include "platform/scene/Callback.h"
 #include "platform/scene/Routine.h"
 
 class ClassCreatorFishkasRnd;
+class ClassSound;
 
 // Builds a level's tower: stacks pipes of the kinds of the table until the next one would come
 // within kTopGap of the track's height, fills the rest with one concrete pipe (and puts the
@@ -43,6 +45,7 @@ public:
     float kStekloTarakanSpeed = 1.0f;
     float fireLenghtPilahtWay = 0.5f;
     float speedAnimFire = 1.0f;
+    px::Handle<px::Behaviour> player;  // this track's fragment player, when it has one
     px::Handle<px::Object> tempBeton;  // the placeholder column
     px::Handle<px::Object> TRUBA;      // the pipe container (the ClassOneTrack object)
     int indStartMoveBeton = 0;
@@ -52,10 +55,18 @@ public:
     glm::vec3 startPos{0.0f};
     int counterStepMoveBeton = 0;
     px::AssetRef lazerForReplace;
+    px::Callback action;  // called when the track has settled into its place
+    // The sounds of the track settling into place.
+    px::Handle<ClassSound> soundRotate;
+    px::Handle<ClassSound> soundClose;
+    px::Handle<ClassSound> soundElectro;
+    px::Handle<ClassSound> soundAttle;
 
-    // Finds the pipe container and puts up the placeholder column, which stands for the tower
-    // until it is built.
+    // Makes the track's sounds, finds the pipe container and the fragment player, and puts up
+    // the placeholder column, which stands for the tower until it is built.
     void init();
+    // Destroys the fragment player's object.
+    void removePlayer();
     // Builds the tower (reseeding the generation stream for this level first).
     void activate(bool isNeedTrubaRotate) override;
     bool needCreateNewTrubaOnUp(ClassTruba* nextTruba) override;
@@ -73,6 +84,8 @@ public:
 
 private:
     void findContainer();
+    void makeSounds();
+    void findPlayer();
     void planNextAlgoritms();
     void startCreate();
     void registerPreplacedTrubs();
@@ -82,6 +95,7 @@ private:
     bool isSwitchingTruba(const ClassTruba& truba) const;
     void activateNextAlgoritm();
     void prepareTruba(ClassTruba& truba);
+    void handOverKindSettings(ClassTruba& truba) const;
     ClassTruba* cloneTruba(const px::AssetRef& pipeTemplate, float height, float centre);
     px::Object* parentForNewTruba() const;
     bool stopBuild(const char* problem, const std::string& truba);

@@ -1,10 +1,7 @@
 #include "track/ClassRedBlack.h"
 
-#include "track/LetGoOfPendingKind.h"
-
-PX_REGISTER(ClassRedBlack) {}
-
-void ClassRedBlack::triggerHeroEnter(ClassHeroGameAnimations* hero) {
-    Super::triggerHeroEnter(hero);
-    letGoOfPendingKind(this, hero);
+PX_REGISTER(ClassRedBlack) {
+    PX_FIELD(timeRed);
+    PX_FIELD(timeBlack);
+    PX_FIELD(pauseStartToBlack);
 }

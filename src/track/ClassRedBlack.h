@@ -5,5 +5,7 @@
 class ClassRedBlack : public ClassRed {
     PX_BEHAVIOUR(ClassRedBlack, ClassRed)
 public:
-    void triggerHeroEnter(ClassHeroGameAnimations* hero) override;
+    float timeRed = 0.3f;            // seconds red, after the 0.3 s turn
+    float timeBlack = 1.0f;          // seconds black, after the 0.3 s turn
+    float pauseStartToBlack = 0.0f;  // the first change; 0 means a random time within timeBlack
 };

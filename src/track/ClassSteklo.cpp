@@ -2,7 +2,10 @@
 
 #include "track/LetGoOfPendingKind.h"
 
-PX_REGISTER(ClassSteklo) {}
+PX_REGISTER(ClassSteklo) {
+    PX_FIELD(kStekloTarakanSpeed);
+    PX_FIELD(isBreaked);
+}
 
 void ClassSteklo::start() {
     Super::start();

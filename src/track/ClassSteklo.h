@@ -5,6 +5,9 @@
 class ClassSteklo : public ClassTruba {
     PX_BEHAVIOUR(ClassSteklo, ClassTruba)
 public:
+    float kStekloTarakanSpeed = 1.0f;  // speed factor of a cockroach living on this pipe
+    bool isBreaked = false;
+
     void start() override;
     void triggerHeroEnter(ClassHeroGameAnimations* hero) override;
 };

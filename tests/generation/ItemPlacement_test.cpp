@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "GenerationTest.h"
+#include "core/ClassEventsName.h"
+#include "core/NotificationCenter.h"
 #include "generation/ClassCreatorFishkasRnd.h"
 #include "track/ClassFishka.h"
 
@@ -222,4 +224,15 @@ TEST_F(ItemPlacement, ItemsMarkedForADirectionHideWhileTheHeroTravelsThatWay) {
     placer->startSettingsForFishkas(0);  // a hole: as for travelling down, after a fixed step
     world.frame(0.021f);
     EXPECT_EQ(shown("Lamp"), lamps);
+
+    // From then on the placer follows every climb that starts: upwards, with no hero manager.
+    NotificationCenter* bus = NotificationCenter::GetI();
+    const std::string climb = ClassEventsName::FRAGMENT_MOVE_DIRECTION_STARTED;
+    bus->postNotification(climb);
+    EXPECT_EQ(shown("Lamp"), -lamps);
+    const size_t subscribers = bus->subscriberCount(climb);
+    world.destroy(placer);
+    world.frame(0.021f);
+    EXPECT_EQ(bus->subscriberCount(climb), subscribers - 1);
+    bus->postNotification(climb);
 }

@@ -9,7 +9,10 @@
 #include "core/NotificationCenter.h"
 #include "generation/ClassCreatorFishkasRnd.h"
 #include "generation/PipeKind.h"
+#include "platform/render/MeshRenderer.h"
 #include "track/ClassFire.h"
+#include "track/ClassRedBlack.h"
+#include "track/ClassSteklo.h"
 
 namespace {
 StructTruba kind(const std::string& pipe, glm::vec2 step, glm::vec2 size) {
@@ -333,4 +336,35 @@ TEST_F(GenerationTest, RemovingThePipesAfterAWinLeavesTheColumn) {
     EXPECT_TRUE(creator->arrCreatedTrubs.empty());
     EXPECT_FALSE(creator->isLookOnTrubs);
     world.frame(0.1f);  // the late update after the removal touches nothing that is gone
+}
+
+TEST_F(GenerationTest, TheTrackHandsItsSettingsToRedBlackRedAndGlassPipes) {
+    px::AssetLibrary::setSourceRoot(PX_ASSET_DIR);
+    ClassCreatorTrubsRnd* c = build("test/every_kind", [](ClassCreatorTrubsRnd& s) {
+        s.timeRed = 0.5f;
+        s.timeBlack = 2.0f;
+        s.isRedToSafe = true;
+        s.kStekloTarakanSpeed = 1.5f;
+    });
+    ASSERT_NE(c, nullptr);
+    int redBlacks = 0, reds = 0, glasses = 0;
+    for (const auto& handle : c->arrCreatedTrubs) {
+        ClassTruba* t = handle.get();
+        if (auto* rb = dynamic_cast<ClassRedBlack*>(t)) {
+            ++redBlacks;
+            EXPECT_EQ(rb->timeRed, 0.5f);
+            EXPECT_EQ(rb->timeBlack, 2.0f);
+            EXPECT_FALSE(rb->isStartSafe);  // the cycle keeps it dangerous half the time
+        } else if (auto* red = dynamic_cast<ClassRed*>(t)) {
+            ++reds;
+            EXPECT_TRUE(red->isStartSafe && red->isBlack);
+            EXPECT_EQ(red->render->getMaterials().at(0), red->matSafe);
+        } else if (auto* glass = dynamic_cast<ClassSteklo*>(t)) {
+            ++glasses;
+            EXPECT_EQ(glass->kStekloTarakanSpeed, 1.5f);
+        }
+    }
+    EXPECT_GT(redBlacks, 0);
+    EXPECT_GT(reds, 0);
+    EXPECT_GT(glasses, 0);
 }
