@@ -1,6 +1,7 @@
 #include "hero/ClassHeroControlManager.h"
 
 #include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassTapController.h"
 #include "platform/scene/Object.h"
 #include "track/ClassActionHitBeton.h"
 
@@ -12,6 +13,7 @@ PX_REGISTER(ClassHeroControlManager) {
     PX_FIELD(safeLevelPosition);
     PX_FIELD(addToStartY);
     PX_FIELD(isModeMoveToDown);
+    PX_OP(winRychagTouched);
 }
 
 void ClassHeroControlManager::awake() {
@@ -31,6 +33,18 @@ void ClassHeroControlManager::saveSafePosition() {
 void ClassHeroControlManager::saveStartLevelPosition() {
     if (ClassHeroGameAnimations* h = hero.get())
         startLevelPosition = h->object()->position();
+}
+
+void ClassHeroControlManager::winRychagTouched() {
+    ClassHeroGameAnimations* h = hero.get();
+    if (!h)
+        return;
+    if (ClassTapController* tap = h->tapController.get()) {
+        tap->setIsAllowMouseMode(false);
+        if (!tap->isHandsClose)
+            tap->startCloseHands(false, object(), true);
+    }
+    h->setBodyKinematic(true);
 }
 
 void ClassHeroControlManager::clearWaitMouseUpCorotines() {

@@ -24,6 +24,9 @@ public:
     void onDestroy() override;
     void saveSafePosition();
     void saveStartLevelPosition();
+    // The hero's body hit the roof lever: he holds on where he is and takes no more taps. (The
+    // level player and the track's pipes, which also stop here, come with the level flow.)
+    void winRychagTouched();
     // Stops the concrete grab's release wait, its routines and its scheduled calls.
     void clearWaitMouseUpCorotines();
 };

@@ -25,6 +25,7 @@ PX_REGISTER(ClassHeroGameAnimations) {
     PX_OP(onAnimEndOpenHands);
     PX_OP(onAnimStopHandsCloseBeforeJump);
     PX_OP(onStopAnimPoklon);
+    PX_OP(jump);
 }
 
 namespace {

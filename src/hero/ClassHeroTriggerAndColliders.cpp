@@ -15,6 +15,7 @@
 #include "track/ClassActionHitPila.h"
 #include "track/ClassActionHitTarakan.h"
 #include "track/ClassActionHitVertolet.h"
+#include "track/ClassRychag.h"
 
 PX_REGISTER(ClassHeroTriggerAndColliders) {
     PX_FIELD(body);
@@ -90,8 +91,14 @@ void ClassHeroTriggerAndColliders::onCollisionEnter(const px::Collision& collisi
     Super::onCollisionEnter(collision);
     if (isStopTestCollision || !collision.object)
         return;
-    // The roof lever ends a house; it comes with the finales. A ceiling only sounds.
-    if (collision.object->tag() == "potolok") {
+    // The roof lever ends a house level; a ceiling only sounds.
+    if (collision.object->getBehaviour<ClassRychag>()) {
+        if (ClassSound* s = soundMetal.get())
+            s->play(0.5f, false, false, 0);
+        if (ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager)
+            manager->winRychagTouched();
+        isStopTestCollision = true;
+    } else if (collision.object->tag() == "potolok") {
         if (ClassSound* s = soundMetal.get())
             s->play(0.6f, false, false, 0);
     }

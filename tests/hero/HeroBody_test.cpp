@@ -1,9 +1,12 @@
 // The hero's body from the real template: whole or in parts, the grip flash, the sparks and the
 // camera points the level flow hands on.
 #include "HeroRig.h"
+#include "hero/ClassHeroControlManager.h"
 #include "hero/ClassRukaHero.h"
+#include "platform/audio/AudioRecorder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleSystem.h"
+#include "track/ClassRychag.h"
 
 using HeroBody = HeroRig;
 
@@ -70,4 +73,53 @@ TEST_F(HeroBody, HandSparksAndCameraPointsAreThere) {
     }
     for (const auto* point : {&hero->posCamLookToRoof, &hero->posForBarell, &hero->posForBall})
         EXPECT_TRUE(*point);
+}
+
+TEST_F(HeroBody, TheRoofLeverStopsTheHeroOnceAndOnlyTheFirstHitCounts) {
+    px::AudioRecorder& recorder = px::AudioEngine::get().recorder();
+    recorder.setEnabled(true);
+    recorder.clear();
+    auto touches = [] {
+        const auto& counts = NotificationCenter::GetI()->postCounts();
+        auto it = counts.find(ClassEventsName::HERO_TOUCH_RYCHAG);
+        return it == counts.end() ? uint64_t(0) : it->second;
+    };
+    const uint64_t touchesBefore = touches();
+    px::Object* lever = world.createObject("Lever");
+    lever->setPosition({1.0f, 8.0f, 0.0f});
+    lever->addBehaviour<px::BoxCollider>()->setSize({2.0f, 0.5f, 2.0f});
+    px::Object* pivot = world.createObject("Ancor", lever);
+    auto* rychag = lever->addBehaviour<ClassRychag>();
+    rychag->ancor = pivot;
+    auto* manager =
+        world.createObject("HeroControlManager")->addBehaviour<ClassHeroControlManager>();
+
+    spawnHero(9.5f);
+    manager->hero = hero;
+    step(60);  // he falls onto the lever
+    EXPECT_TRUE(hero->isStopTestCollision);
+    EXPECT_FALSE(tap()->isAllowMouseMode);
+    EXPECT_TRUE(tap()->isHandsClose);
+    EXPECT_EQ(touches(), touchesBefore + 1);
+    auto metal = [&] {
+        int plays = 0;
+        for (const px::AudioEvent& e : recorder.eventsOfClip("sounds/metal"))
+            if (e.kind == px::AudioEventKind::Play) {
+                ++plays;
+                EXPECT_FLOAT_EQ(e.volume, 0.5f);
+            }
+        return plays;
+    };
+    EXPECT_EQ(metal(), 1);
+    step(int(ClassRychag::kSwingSeconds / kStep) + 5);
+    glm::vec3 up = pivot->localRotation() * glm::vec3(0, 1, 0);
+    EXPECT_NEAR(up.y, -1.0f, 1e-3f);  // swung over
+
+    // A second fall onto it: nothing more.
+    body()->setKinematic(false);
+    hero->object()->setPosition({1.0f, 9.5f, 0.0f});
+    step(60);
+    EXPECT_EQ(touches(), touchesBefore + 1);
+    EXPECT_EQ(metal(), 1);
+    recorder.setEnabled(false);
 }
