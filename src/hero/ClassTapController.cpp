@@ -130,8 +130,11 @@ void ClassTapController::startOpenHands() {
 void ClassTapController::setHeroOnStartLevel() {
     isHeroOnStartLevelWithCloseHands = true;
     if (ClassHeroGameAnimations* h = getHero())
-        if (ClassActionHitBeton* beton = h->actionHitBeton.get())
-            beton->clearAllCorotinesInvokes();
+        if (ClassActionHitBeton* beton = h->actionHitBeton.get()) {
+            // Its waiting routines only: a release already scheduled still comes.
+            beton->stopWaitMouseUpForJump();
+            beton->stopAllRoutines();
+        }
 }
 
 void ClassTapController::handsCloseBeforeJump() {
