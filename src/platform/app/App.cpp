@@ -30,8 +30,6 @@ struct RunFacts {
     uint64_t seed = 0;
 };
 RunFacts gFacts;
-// Whether this run plays with the player's own store (not the memory of a headless test run).
-bool gPlayersStore = false;
 
 [[maybe_unused]] const bool gRunSection = [] {
     Report::addSection("run", [](ReportValue& r) {
@@ -56,7 +54,8 @@ bool prepareInput(World& world, const AppConfig& config, std::string& error) {
 
 // Problems with saved progress reach the player through a banner kept over every scene.
 void addSavedDataNotice(World& world) {
-    if (!gPlayersStore)
+    // Only the player's own store: a headless run without --data-dir plays on memory on purpose.
+    if (!PrefsStore::hasCurrent())
         return;
     try {
         world.keepAcrossLoads(world.cloneTemplate(kSavedDataNotice));
@@ -141,7 +140,6 @@ int App::run(const AppConfig& config) {
                                                  ? PrefsStore::defaultDataDir()
                                                  : std::filesystem::path(config.dataDir));
         PrefsStore::setCurrent(store.get());
-        gPlayersStore = true;
         if (!store->lastProblem().empty())
             std::cerr << "pylonix: " << store->lastProblem() << "\n";
     }
@@ -149,7 +147,6 @@ int App::run(const AppConfig& config) {
     if (store) {
         store->checkpoint();
         PrefsStore::setCurrent(nullptr);
-        gPlayersStore = false;
     }
     return code;
 }

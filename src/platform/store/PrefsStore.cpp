@@ -112,6 +112,10 @@ PrefsStore& PrefsStore::current() {
     return standIn;
 }
 
+bool PrefsStore::hasCurrent() {
+    return gCurrent != nullptr;
+}
+
 void PrefsStore::setCurrent(PrefsStore* store) {
     gCurrent = store;
 }

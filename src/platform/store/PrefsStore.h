@@ -40,6 +40,8 @@ public:
     // once), so callers never meet a missing store.
     static PrefsStore& current();
     static void setCurrent(PrefsStore* store);
+    // Whether someone has set the current store (else current() is the memory stand-in).
+    static bool hasCurrent();
 
     int getInt(std::string_view key) const { return getInt(key, 0); }
     int getInt(std::string_view key, int defaultValue) const;
