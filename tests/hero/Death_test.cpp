@@ -1,6 +1,7 @@
 // The hero's death from the real template: the fall-out watch by camera angle, the break into
 // parts one step before the final notice, the collapse, and the parts that fly and go.
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "EventSteps.h"
 #include "HeroRig.h"
@@ -11,6 +12,7 @@
 #include "hero/ClassPositionController.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Report.h"
 
 namespace {
 const std::string& willDie() {
@@ -240,4 +242,18 @@ TEST_F(Death, TheCollapseFallsWholeFor60StepsThenBreaks) {
     step(1);
     EXPECT_EQ(EventSteps::stepsOf(died()), std::vector<uint64_t>{began + 61});
     EXPECT_EQ(EventSteps::stepsOf(willDie()).size(), 1u);
+}
+
+TEST_F(Death, TheRunReportCountsTheDeathsThatBecameFinal) {
+    auto reported = [] {
+        return nlohmann::json::parse(px::Report::build().toJson())["deaths"]["count"].get<int>();
+    };
+    const int before = reported();
+    spawnHero(50.0f);
+    death()->willFail();
+    step(5);
+    EXPECT_EQ(reported(), before);  // decided is not yet dead
+    death()->breakAllHero(hero->object()->position(), 0.0f);
+    step(2);
+    EXPECT_EQ(reported(), before + 1);
 }
