@@ -1,5 +1,6 @@
 #include "hero/ClassDiedController.h"
 
+#include "camera/ClassCamera.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
@@ -184,9 +185,11 @@ void ClassDiedController::managerHeroDied() {
                                                  ClassHeroControlManager::HeroControlManager);
 }
 
-// The game camera coasts to a stop instead of following a hero who is going. (Its coasting
-// comes with the camera work; until then the camera stays where it is.)
-void ClassDiedController::cameraStopSmoothly() {}
+// The game camera coasts to a stop instead of following a hero who is going.
+void ClassDiedController::cameraStopSmoothly() {
+    if (ClassCamera* camera = ClassCamera::Camera)
+        camera->stopSmoothly();
+}
 
 // The track being played, which the collapsing hero becomes part of. (The track collection
 // comes with the level flow; until then the hero keeps his parent.)

@@ -84,5 +84,7 @@ bool ClassPositionController::hasFallenOut() {
     return tap && !tap->isHandsClose && tap->isStartedMove;
 }
 
-// (The game camera's coasting comes with the camera work; until then it stays where it is.)
-void ClassPositionController::cameraStopSmoothly() {}
+void ClassPositionController::cameraStopSmoothly() {
+    if (ClassCamera* camera = ClassCamera::Camera)
+        camera->stopSmoothly();
+}

@@ -23,6 +23,6 @@ public:
 private:
     px::Routine waitHeroOutScreen();
     bool hasFallenOut();
-    // The game camera stops following and coasts (see the source).
+    // The game camera stops following and coasts.
     void cameraStopSmoothly();
 };

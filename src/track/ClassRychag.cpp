@@ -147,21 +147,19 @@ void ClassRychag::turnCircle(float toDegrees, px::TweenOptions options) {
         toDegrees, dur, std::move(options));
 }
 
-// The game camera flies to a pose and reports back. (Its flights come with the camera work;
-// until then the camera object is tweened here the way the camera will fly it.)
 void ClassRychag::cameraMoveTo(const glm::vec3& pos, const glm::vec3& angles, float seconds) {
-    px::Object* camera = ClassCamera::Camera->object();
-    px::Tweens::rotate(camera, angles, seconds, {.ease = px::Ease::InOutCubic});
-    px::Tweens::move(
-        camera, pos, seconds,
-        {.ease = px::Ease::InOutCubic, .onComplete = {this, &ClassRychag::onCameraArrived}});
+    ClassCamera::Camera->moveTo(pos, angles, seconds, {this, &ClassRychag::onCameraArrived});
 }
 
-// The camera stops following its target. (Comes with the camera work.)
-void ClassRychag::cameraSetOffTraking() {}
+void ClassRychag::cameraSetOffTraking() {
+    if (ClassCamera* camera = ClassCamera::Camera)
+        camera->setOffTraking();
+}
 
-// The camera rig shakes. (Comes with the camera work.)
-void ClassRychag::cameraStartShock() {}
+void ClassRychag::cameraStartShock() {
+    if (ClassCamera* camera = ClassCamera::Camera)
+        camera->startShock();
+}
 
 // The background cubes go, so the wall behind the house is clear. (The background cubes come
 // with the scene look.)
