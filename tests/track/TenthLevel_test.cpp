@@ -50,7 +50,9 @@ TEST(TenthLevel, TheHeroThrownFromTheLastPipeEndsTheHouseAtTheRoofLever) {
     auto* manager =
         world.createObject("HeroControlManager")->addBehaviour<ClassHeroControlManager>();
     px::Object* heroObject = world.cloneTemplate("templates/hero");
-    heroObject->setPosition({1.0f, top - 1.0f, 0.0f});
+    // Placed as the level flow places him on a track: beside the pipe at +Z, facing it.
+    heroObject->setPosition({0.0f, top - 1.0f, 1.0f});
+    heroObject->setEulerAngles({0.0f, -90.0f, 0.0f});
     auto* hero = heroObject->getBehaviour<ClassHeroGameAnimations>();
     manager->hero = hero;
     world.frame(0.02f);
@@ -62,9 +64,15 @@ TEST(TenthLevel, TheHeroThrownFromTheLastPipeEndsTheHouseAtTheRoofLever) {
         world.frame(0.02f);
     ASSERT_TRUE(hero->tapController->isHandsClose);  // holding the last pipe
     NotificationCenter::GetI()->postNotification(ClassSensorTouch::EVENT_TAP_UP);
+    for (int i = 0; i < 100 && !hero->isStopTestCollision; ++i)
+        world.frame(0.02f);
+    ASSERT_TRUE(hero->isStopTestCollision);  // he ran into the lever
+    // Right under the handle's paddle, not at the edge of the lever's box.
+    glm::vec3 under = lever->inverseTransformPoint(heroObject->position());
+    EXPECT_NEAR(under.x, 0.95f, 0.3f);
+    EXPECT_NEAR(under.z, 0.0f, 0.3f);
     for (int i = 0; i < 400; ++i)
         world.frame(0.02f);
-    EXPECT_TRUE(hero->isStopTestCollision);  // he ran into the lever
     EXPECT_EQ(posts(ClassEventsName::HOUSE_WIN), winsBefore + 1);
     px::Log::setMuted(false);
     NotificationCenter::GetI()->clearCallbacks();
