@@ -30,6 +30,13 @@ protected:
         EventSteps::listen(world, {willDie(), died()});
         camera = world.createObject("Main Camera");
         camera->addBehaviour<ClassCamera>();
+        manager = world.createObject("HeroControlManager")->addBehaviour<ClassHeroControlManager>();
+    }
+    // The hero, owned by the scene's hero manager as in a game scene.
+    ClassHeroGameAnimations* spawnHero(float y) {
+        HeroRig::spawnHero(y);
+        manager->hero = hero;
+        return hero;
     }
     ClassDiedController* death() { return hero->diedController.get(); }
     ClassPositionController* watch() { return hero->positionController.get(); }
@@ -38,6 +45,7 @@ protected:
     uint64_t now() const { return world.fixedStepCount(); }
 
     px::Object* camera = nullptr;
+    ClassHeroControlManager* manager = nullptr;
 };
 
 struct FallOutCase {
