@@ -10,6 +10,8 @@
 #include "core/NotificationCenter.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
@@ -32,12 +34,19 @@ void ClassRychag::start() {
     soundlightRoofOn = ClassSound::GetSoundObject("lightRoofOn", object(), false);
 }
 
-void ClassRychag::onCollisionEnter(const px::Collision&) {
-    if (isActivated)
+void ClassRychag::onCollisionEnter(const px::Collision& collision) {
+    if (isActivated || !isHero(collision))
         return;
     isActivated = true;
     startSwing();
     NotificationCenter::GetI()->postNotification(ClassEventsName::HERO_TOUCH_RYCHAG, this);
+}
+
+// Only the hero's body wins the house: the parts of a hero broken nearby, glass shards and the
+// like fly about the top of a tower too.
+bool ClassRychag::isHero(const px::Collision& collision) {
+    px::Object* hitter = collision.rigidbody ? collision.rigidbody->object() : collision.object;
+    return hitter && hitter->getBehaviour<ClassHeroGameAnimations>();
 }
 
 // Each step below starts the next when it ends. A piece missing from the lever's data skips its

@@ -7,7 +7,7 @@
 
 class ClassSound;
 
-// The big lever on a house's roof, the end of a house. The first collision of any kind sets it
+// The big lever on a house's roof, the end of a house. The hero's first collision with it sets it
 // going: the lever swings over and HERO_TOUCH_RYCHAG goes out; then sparks fly, the camera turns
 // to look at the roof, the lamp rises and lights the house, HOUSE_WIN goes out and the camera
 // circles the lamp. Later collisions do nothing.
@@ -43,6 +43,7 @@ public:
     void onCollisionEnter(const px::Collision& collision) override;
 
 private:
+    static bool isHero(const px::Collision& collision);
     void startSwing();
     void onSwingEnd();
     void onCameraArrived();

@@ -10,6 +10,8 @@
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/MathUtil.h"
@@ -145,4 +147,23 @@ TEST_F(RoofLever, TheCameraCirclesTheLampOnceAllTheWayRound) {
     EXPECT_GT(yaw(), 270.0f);  // on round the same way, not back
     step(int(3.0f / kStep));
     EXPECT_LT(glm::distance(camera->position(), atWin), 1e-2f);
+}
+
+// A piece of a broken hero or a shard falling onto the lever wins nothing; the hero does.
+TEST_F(RoofLever, OnlyTheHeroSetsItGoing) {
+    hero->object()->setPosition({30.0f, 54.0f, 0.0f});  // away, falling past
+    px::Object* shard = world.createObject("Shard");
+    shard->setPosition({0.5f, 55.0f, 0.45f});
+    shard->addBehaviour<px::Rigidbody>();
+    shard->addBehaviour<px::BoxCollider>()->setSize({0.3f, 0.3f, 0.3f});
+    const uint64_t touchesBefore = posts(ClassEventsName::HERO_TOUCH_RYCHAG);
+    step(60);
+    EXPECT_GT(shard->position().y, 53.0f);  // it lies on the lever
+    EXPECT_FALSE(lever->isActivated);
+    EXPECT_EQ(posts(ClassEventsName::HERO_TOUCH_RYCHAG), touchesBefore);
+
+    hero->body->setVelocity({0.0f, 0.0f, 0.0f});
+    hero->object()->setPosition({1.0f, 54.5f, 0.0f});
+    EXPECT_GT(stepUntilHit(60), 0);
+    EXPECT_EQ(posts(ClassEventsName::HERO_TOUCH_RYCHAG), touchesBefore + 1);
 }
