@@ -10,6 +10,7 @@
 #include "platform/data/DataError.h"
 #include "platform/input/Input.h"
 #include "platform/render/PlayArea.h"
+#include "platform/scene/AssetRoots.h"
 #include "platform/scene/Display.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
@@ -37,6 +38,7 @@ RunFacts gFacts;
         r["frames"] = gFacts.frames;
         r["fixedSteps"] = gFacts.fixedSteps;
         r["seed"] = gFacts.seed;
+        r["assets"] = AssetRoots::source().string();
     });
     return true;
 }();
