@@ -4,6 +4,7 @@
 #include "platform/scene/Report.h"
 #include "platform/scene/World.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/Translation.h"
 
 namespace px {
 
@@ -24,6 +25,7 @@ namespace {
         ReportValue& r = report["savedData"];
         r["showing"] = notice->isShowing();
         r["message"] = notice->shownMessage();
+        r["text"] = notice->shownText();
     });
     return true;
 }();
@@ -43,16 +45,28 @@ void SavedDataNotice::awake() {
     close();
 }
 
+std::string SavedDataNotice::wordingOf(const std::string& kind, bool savingToDisk) {
+    if (kind == "damaged" && savingToDisk)
+        return "Saved progress was damaged. It was put aside, and the game starts afresh.";
+    if (kind == "damaged")
+        return "Saved progress is damaged. You can play on, but progress is lost when the game "
+               "closes.";
+    return "Progress cannot be saved. You can play on, but new progress is lost when the game "
+           "closes.";
+}
+
 void SavedDataNotice::update() {
-    const std::string& problem = PrefsStore::current().lastProblem();
+    const PrefsStore& store = PrefsStore::current();
+    const std::string& problem = store.lastProblem();
     if (!problem.empty() && problem != shown_)
-        show(problem);
+        show(problem, Translation::of(wordingOf(store.lastProblemKind(), store.isSavingToDisk())));
     if (isShowing() && world().unscaledTime() >= hideAt_)
         close();
 }
 
-void SavedDataNotice::show(const std::string& text) {
-    shown_ = text;
+void SavedDataNotice::show(const std::string& problem, const std::string& text) {
+    shown_ = problem;
+    shownText_ = text;
     hideAt_ = world().unscaledTime() + showSeconds;
     if (Text* t = message.get())
         t->setText(text);

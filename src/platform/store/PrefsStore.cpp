@@ -286,6 +286,7 @@ bool PrefsStore::checkpoint() {
 void PrefsStore::report(std::string_view operation, std::string_view problem,
                         const std::string& message, const std::string& detail) {
     m_lastProblem = message;
+    m_lastProblemKind = problem;
     logError(kLogName, operation, "problem", problem, "file", m_file.string(), "detail", detail,
              "message", message);
 }
