@@ -49,21 +49,24 @@ TEST_P(QuietLogs, SaysWhatHappensOnceAndNothingAsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, QuietLogs,
-    ::testing::Values(QuietCase{"HeadlessOnMemory", "", "--headless --frames 30", "store=memory", 0,
-                                "PrefsStore open"},
-                      QuietCase{
-                          "NoSoundDevice", "ALSOFT_DRIVERS=no-such-driver ",
-                          "--frames 900 --scene Sandbox --data-dir DIR --replay " PX_TEST_SOURCE_DIR
-                          "/tests/fixtures/replays/sandbox_climb.txt",
-                          "sound=off", 1, "AudioClip"},
-                      QuietCase{"CheckLevelOpensNoDevice", "", "--check-level house1/level03", "",
-                                0, "device=OpenAL"},
-                      QuietCase{"GenerateOpensNoDevice", "",
-                                "--headless --generate house1/level03 --report DIR/t.json", "", 0,
-                                "device=OpenAL"},
-                      QuietCase{"GenerateOpensNoWindow", "",
-                                "--headless --generate house1/level03 --report DIR/t.json", "", 0,
-                                "Window open"}),
+    ::testing::Values(
+        QuietCase{"HeadlessOnMemory", "", "--headless --frames 30", "store=memory", 0,
+                  "PrefsStore open"},
+        // A window (on the offscreen driver) with sound from the start, through
+        // three climbs. The GL driver keeps allocations for the life of the
+        // process: leaks are not what this case is about.
+        QuietCase{"NoSoundDevice", "ALSOFT_DRIVERS=no-such-driver ASAN_OPTIONS=detect_leaks=0 ",
+                  "--frames 240 --scene Sandbox --data-dir DIR --replay " PX_TEST_SOURCE_DIR
+                  "/tests/fixtures/replays/sandbox_climb.txt",
+                  "sound=off", 1, "AudioClip"},
+        QuietCase{"CheckLevelOpensNoDevice", "", "--check-level house1/level03", "", 0,
+                  "device=OpenAL"},
+        QuietCase{"GenerateOpensNoDevice", "",
+                  "--headless --generate house1/level03 --report DIR/t.json", "", 0,
+                  "device=OpenAL"},
+        QuietCase{"GenerateOpensNoWindow", "",
+                  "--headless --generate house1/level03 --report DIR/t.json", "", 0,
+                  "Window open"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Help, ListsOnlyFlagsThatWork) {
