@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "platform/app/BannerPlacement.h"
 #include "platform/app/SavedDataNotice.h"
 #include "platform/render/PlayArea.h"
 #include "platform/scene/Object.h"
@@ -84,6 +86,8 @@ TEST_P(SavedDataNoticePlace, TheBannerLeavesTheTapHintReadable) {
     world.loadSceneNow("Sandbox");
     px::Object* banner = world.cloneTemplate("templates/ui/savedDataNotice");
     ASSERT_NE(banner, nullptr);
+    world.frame(1.0f / 60.0f);  // this run keeps no store: the banner says so
+    ASSERT_TRUE(banner->getBehaviour<px::SavedDataNotice>()->isShowing());
     px::Object* hint = world.findRoot("Canvas")->findChild("HintShade");
     ASSERT_NE(hint, nullptr);
     auto [hintLow, hintHigh] = rowsOf(*hint);
@@ -99,5 +103,33 @@ TEST_P(SavedDataNoticePlace, TheBannerLeavesTheTapHintReadable) {
 INSTANTIATE_TEST_SUITE_P(Sizes, SavedDataNoticePlace,
                          ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 1920),
                                            glm::ivec2(720, 1280)));
+
+}  // namespace
+
+namespace {
+
+struct PlacementCase {
+    const char* name;
+    std::vector<px::BannerPlacement::Rows> taken;
+    float top;
+};
+
+class BannerPlacementCases : public ::testing::TestWithParam<PlacementCase> {};
+
+// A banner 300 tall authored with its top at 1880 of a 1920 canvas, kept 20 from texts.
+TEST_P(BannerPlacementCases, TakesTheHighestClearPlace) {
+    EXPECT_FLOAT_EQ(px::BannerPlacement::clearTop(1880, 300, 20, GetParam().taken), GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BannerPlacementCases,
+    ::testing::Values(PlacementCase{"NothingThere", {}, 1880},
+                      PlacementCase{"TextsBelowIt", {{100, 400}, {1400, 1500}}, 1880},
+                      PlacementCase{"AHintAtTheTop", {{1640, 1830}}, 1620},
+                      PlacementCase{"StackedTexts", {{1640, 1830}, {1400, 1600}}, 1380},
+                      PlacementCase{"ListedBottomUp", {{1400, 1600}, {1640, 1830}}, 1380},
+                      PlacementCase{"AGapTooSmall", {{1640, 1830}, {1100, 1420}}, 1080},
+                      PlacementCase{"NoRoomAnywhere", {{0, 1920}}, 1880}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
