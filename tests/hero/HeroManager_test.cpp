@@ -1,0 +1,137 @@
+// The hero's life in the level scene: placed on the first pipe of the stored level, restored at
+// the safe place or replayed at the level start, his start poses, a replay from the pause.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+#include <set>
+
+#include "HeroRig.h"
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
+#include "hero/ClassHeroControlManager.h"
+#include "platform/scene/Report.h"
+
+namespace {
+bool near(const glm::vec3& a, const glm::vec3& b) {
+    return glm::all(glm::epsilonEqual(a, b, 1e-3f));
+}
+
+class LevelScene : public HeroRig {
+protected:
+    void SetUp() override {
+        HeroRig::SetUp();
+        world.loadSceneNow("AllLevels");
+        step(3);  // the scene starts, then the level one fixed step later
+        manager = ClassHeroControlManager::HeroControlManager;
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(manager->hero.get(), nullptr);
+        column = ClassComplexManager::ComplexManager;
+        ASSERT_NE(column, nullptr);
+    }
+    ClassHeroGameAnimations* current() const { return manager->hero.get(); }
+    uint64_t posts(const std::string& event) const {
+        const auto& counts = NotificationCenter::GetI()->postCounts();
+        auto it = counts.find(event);
+        return it == counts.end() ? 0 : it->second;
+    }
+
+    ClassHeroControlManager* manager = nullptr;
+    ClassComplexManager* column = nullptr;
+};
+}  // namespace
+
+TEST_F(LevelScene, TheHeroHangsOnTheFirstPipeOfTheLevel) {
+    ClassHeroGameAnimations* h = current();
+    const ClassCreatorTrubsRnd* track = column->currentTrack.get();
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(h->object()->parent(), track->object());
+    EXPECT_TRUE(near(h->object()->localPosition(),
+                     manager->startPlaceOnTrack + glm::vec3(0, manager->addToStartY, 0)));
+    EXPECT_TRUE(h->body->isKinematic());
+    EXPECT_TRUE(near(manager->startLevelPosition, h->object()->position()));
+    EXPECT_TRUE(near(manager->safeLevelPosition, h->object()->position()));
+    EXPECT_EQ(column->arrJumpers.size(), 2u);  // the next jumper waits above
+    const std::string report = px::Report::build().toJson();
+    EXPECT_NE(report.find("\"level\": 0"), std::string::npos) << report;
+    EXPECT_NE(report.find("\"track\": \"house1_level01_000\""), std::string::npos) << report;
+}
+
+TEST_F(LevelScene, RestoreStartsAtTheSafePlaceAndReplayAtTheLevelStart) {
+    struct Case {
+        const char* what;
+        void (ClassHeroControlManager::*call)();
+        bool atSafePlace;
+        const std::string* laterEvent;
+    };
+    const Case cases[] = {
+        {"restore", &ClassHeroControlManager::restore, true,
+         &ClassEventsName::HERO_CREATING_AND_READYPLAY},
+        {"replay", &ClassHeroControlManager::replay, false, &ClassEventsName::REPLAY_LEVEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->safeLevelPosition = manager->startLevelPosition + glm::vec3(0.0f, 6.0f, 0.0f);
+        const glm::vec3 start = manager->startLevelPosition;
+        px::Handle<ClassHeroGameAnimations> old = current();
+        const uint64_t created = posts(ClassEventsName::NEW_HERO_CREATED);
+        const uint64_t later = posts(*c.laterEvent);
+        (manager->*c.call)();
+        ClassHeroGameAnimations* h = current();
+        ASSERT_NE(h, nullptr);
+        EXPECT_FALSE(old.get());  // one hero at a time
+        EXPECT_TRUE(
+            near(h->object()->position(), c.atSafePlace ? manager->safeLevelPosition : start));
+        EXPECT_EQ(h->object()->parent(), column->currentTrack->object());
+        EXPECT_EQ(posts(ClassEventsName::NEW_HERO_CREATED), created + 1);
+        step(2);
+        EXPECT_EQ(posts(*c.laterEvent), later + 1);
+        EXPECT_TRUE(near(h->object()->position(),
+                         c.atSafePlace ? manager->safeLevelPosition : start));  // he holds still
+    }
+}
+
+TEST_F(LevelScene, FiveStartPosesInARowAreFiveDifferentPoses) {
+    const std::set<std::string> poses(ClassHeroControlManager::kStartPoses.begin(),
+                                      ClassHeroControlManager::kStartPoses.end());
+    // A pose starts when the hero's clip becomes a pose or a pose starts over.
+    std::vector<std::string> played;
+    std::string lastState;
+    float lastTime = 0.0f;
+    for (int i = 0; i < 60 + 6 * 320 && played.size() < 5; ++i) {
+        step(1);
+        const px::Animator* anim = current()->anim.get();
+        const std::string& state = anim->currentState();
+        if (poses.count(state) && (state != lastState || anim->time() < lastTime))
+            played.push_back(state);
+        lastState = state;
+        lastTime = anim->time();
+    }
+    ASSERT_EQ(played.size(), 5u);
+    EXPECT_EQ(std::set<std::string>(played.begin(), played.end()), poses);
+}
+
+TEST_F(LevelScene, AReplayFromThePauseTakesTheHeroAndShortensTheWait) {
+    const uint64_t willDie = posts(ClassEventsName::HERO_WILL_DIED);
+    manager->replayFromPause();
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_FLOAT_EQ(manager->pauseAfterDie, 1.2f);
+    EXPECT_TRUE(manager->isReplayImidently);
+    EXPECT_EQ(posts(ClassEventsName::HERO_WILL_DIED), willDie + 1);
+    step(1);
+    EXPECT_EQ(world.findFirst<ClassHeroGameAnimations>(true), nullptr);
+    EXPECT_FLOAT_EQ(manager->pauseAfterDie, 1.2f);
+    manager->replay();
+    ASSERT_NE(current(), nullptr);
+    EXPECT_FLOAT_EQ(manager->pauseAfterDie, 2.0f);
+    EXPECT_FALSE(manager->isReplayImidently);
+    EXPECT_TRUE(near(current()->object()->position(), manager->startLevelPosition));
+}
+
+TEST_F(LevelScene, ADeathTakesTheControlsAndFreesTheBody) {
+    manager->heroWillDied();
+    EXPECT_FALSE(current()->tapController->isAllowMouseMode);
+    EXPECT_EQ(current()->body->getConstraints(), px::Freeze::None);
+    const uint64_t died = posts(ClassEventsName::HERO_DIED);
+    manager->heroDied(0.0f, 0);
+    EXPECT_EQ(posts(ClassEventsName::HERO_DIED), died + 1);
+}
