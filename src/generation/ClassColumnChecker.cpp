@@ -1,5 +1,6 @@
 #include "generation/ClassColumnChecker.h"
 
+#include "camera/ClassCameraRacursController.h"
 #include "generation/ClassTrackCollection.h"
 #include "generation/ClassTrackRotator.h"
 #include "generation/TrackNameMarkers.h"
@@ -13,22 +14,7 @@ int wrap360(int angle) {
 }  // namespace
 
 int ClassColumnChecker::normalise(int angle) {
-    switch (angle) {
-        case 225:
-            return -135;
-        case 270:
-            return -90;
-        case 315:
-            return -45;
-        case -315:
-            return 45;
-        case -270:
-            return 90;
-        case -225:
-            return 135;
-        default:
-            return angle;
-    }
+    return ClassCameraRacursController::normaliseAngel(angle);
 }
 
 bool ClassColumnChecker::turnLands(int current, int next) {

@@ -93,8 +93,8 @@ void ClassComplexManager::activateFirstTrack(int numLevel, int numGroup_) {
     ClassJumpersGenerator* generator = jumpersGenerator.get();
     ClassTrubaJumper* jumper = generator ? generator->getNewJumper(numLevel) : nullptr;
     if (!jumper) {
-        px::logWarning("ClassComplexManager", "activateFirstTrack", "numLevel", numLevel,
-                       "problem", "no jumper for the level; nothing is built");
+        px::logWarning("ClassComplexManager", "activateFirstTrack", "numLevel", numLevel, "problem",
+                       "no jumper for the level; nothing is built");
         return;
     }
     firstJumper = jumper;
@@ -178,8 +178,8 @@ void ClassComplexManager::stackNextLevel() {
     ClassTrubaJumper* jumper = generator ? generator->getNewJumper() : nullptr;
     if (!jumper) {
         // The column ran out of templates before a last one: it simply ends here.
-        px::logWarning("ClassComplexManager", "stackNextLevel",
-                       "problem", "no template for the next level", "then", "the column ends");
+        px::logWarning("ClassComplexManager", "stackNextLevel", "problem",
+                       "no template for the next level", "then", "the column ends");
         isStopCreateJumpers = true;
         return;
     }

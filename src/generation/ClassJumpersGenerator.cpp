@@ -29,8 +29,8 @@ ClassTrubaJumper* ClassJumpersGenerator::getNewJumper(int numLev) {
         levelTemplate =
             numLev == -1 ? collection->getMainMenuTrack() : collection->getLevelTrack(numLev);
     if (!levelTemplate) {
-        px::logWarning("ClassJumpersGenerator", "getNewJumper", "numLev", numLev,
-                       "problem", "no level template of that number");
+        px::logWarning("ClassJumpersGenerator", "getNewJumper", "numLev", numLev, "problem",
+                       "no level template of that number");
         return nullptr;
     }
     float height = 0.0f;

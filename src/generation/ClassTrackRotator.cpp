@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/ClassCameraRacursController.h"
 #include "generation/TrackNameMarkers.h"
 
 PX_REGISTER(ClassTrackRotator) {
@@ -34,6 +35,6 @@ int ClassTrackRotator::signedTurn(int current, int next) {
 }
 
 int ClassTrackRotator::currentCameraAngel() {
-    // The angle bookkeeping of the camera is read here once it is in the scene.
-    return 0;
+    const ClassCameraRacursController* racurs = ClassCameraRacursController::Instance;
+    return racurs ? racurs->currentAngel : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/ClassCamera.h"
 #include "core/ClassLocalizeText.h"
 #include "core/ClassSound.h"
 #include "generation/ClassCreatorTrubsRnd.h"
@@ -132,8 +133,8 @@ void ClassTrubaJumper::activate(px::Callback method_in) {
 void ClassTrubaJumper::activateTrack() {
     ClassCreatorTrubsRnd* creator = track.get();
     if (!creator) {
-        px::logWarning("ClassTrubaJumper", "activateTrack", "jumper", object()->name(),
-                       "problem", "no track below the jumper");
+        px::logWarning("ClassTrubaJumper", "activateTrack", "jumper", object()->name(), "problem",
+                       "no track below the jumper");
         return;
     }
     creator->object()->setActive(true);
@@ -177,7 +178,8 @@ void ClassTrubaJumper::flash() {
     playSound(soundElectro, 1.0f);
     if (px::Object* shown = objectActivateOnRotated.get())
         shown->setActive(true);
-    // The camera shakes here once the game camera can.
+    if (ClassCamera* camera = ClassCamera::Camera)
+        camera->startShock();
     // The effect manager plays its plasma burst at posEffect and its blue light at the jumper
     // here once it has them.
 }

@@ -1,5 +1,7 @@
 #include "hero/ClassHeroControlManager.h"
 
+#include "camera/ClassCamera.h"
+#include "camera/ClassCameraRacursController.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassComplexManager.h"
@@ -90,8 +92,8 @@ ClassHeroGameAnimations* ClassHeroControlManager::activate(int numLevel, int num
         column->activateFirstTrack(numLevel, numGroup);
     ClassHeroGameAnimations* h = hero.get();
     if (!h) {
-        px::logWarning("ClassHeroControlManager", "activate", "numLevel", numLevel,
-                       "problem", "no hero in the scene");
+        px::logWarning("ClassHeroControlManager", "activate", "numLevel", numLevel, "problem",
+                       "no hero in the scene");
         return nullptr;
     }
     h->object()->setActive(true);
@@ -129,15 +131,31 @@ void ClassHeroControlManager::placeOnCurrentTrack(ClassHeroGameAnimations& h,
         o->setLocalPosition(startPlaceOnTrack + glm::vec3(0.0f, addToStartY, 0.0f));
 }
 
+// The camera takes the angle point of the first jumper's turn on the right side, the jumper
+// keeps the running angle, and the camera follows from there.
 void ClassHeroControlManager::placeCameraForLevelStart(ClassHeroGameAnimations& h) {
     handCameraPoints(h);
-    // The camera takes the angle point of the first jumper's turn on the right side, the jumper
-    // keeps the running angle, and the camera follows from there once the angle bookkeeping is
-    // in the scene. The background cubes start turning with the camera here once they exist.
+    ClassCameraRacursController* racurs = ClassCameraRacursController::Instance;
+    const ClassComplexManager* column = complexManager.get();
+    ClassTrubaJumper* first = column ? column->firstJumper.get() : nullptr;
+    if (!racurs || !first)
+        return;
+    px::Object* point =
+        racurs->getCameraRacurs(first->endRotation.x, ClassCameraRacursController::SIDE_RIGHT);
+    first->globalRotatingResult = float(racurs->currentAngel);
+    ClassCamera* camera = ClassCamera::Camera;
+    if (point && camera) {
+        camera->object()->setPosition(point->position());
+        camera->object()->setRotation(point->rotation());
+        camera->fixCurrentTraking();
+    }
+    // The background cubes start turning with the camera from the jumper's angle here once
+    // they are in the game.
 }
 
-void ClassHeroControlManager::handCameraPoints(ClassHeroGameAnimations&) {
-    // The hero's camera points go to the angle bookkeeping here once it is in the scene.
+void ClassHeroControlManager::handCameraPoints(ClassHeroGameAnimations& h) {
+    if (ClassCameraRacursController* racurs = ClassCameraRacursController::Instance)
+        racurs->activate(h.arrCamsRacurs);
 }
 
 void ClassHeroControlManager::playPlayer() {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "camera/ClassCamera.h"
+#include "core/ClassEventsName.h"
 #include "core/ClassMusic.h"
 #include "core/ClassSharePrefs.h"
+#include "core/NotificationCenter.h"
 #include "generation/ClassTrackCollection.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
@@ -23,6 +26,9 @@ void ClassLevelSceneStart::start() {
     ClassButtonMusic::Init();
     if (!music.empty())
         ClassMusic::PlayMusic(music, musicVolume, true);
+    if (NotificationCenter* bus = NotificationCenter::GetI())
+        bus->addCallback(ClassEventsName::HERO_CREATING_AND_READYPLAY, this,
+                         &ClassLevelSceneStart::HERO_CREATING_AND_READYPLAY);
     startRoutine(startAfterStep());
 }
 
@@ -48,12 +54,12 @@ px::Routine ClassLevelSceneStart::startAfterStep() {
     ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
     const ClassTrackCollection* collection = trackCollection.get();
     if (!manager || !collection) {
-        px::logWarning("ClassLevelSceneStart", "startAfterStep",
-                       "problem", "no hero manager or track collection in the scene");
+        px::logWarning("ClassLevelSceneStart", "startAfterStep", "problem",
+                       "no hero manager or track collection in the scene");
         co_return;
     }
-    px::logInfo("ClassLevelSceneStart", "startAfterStep", "curLevel", curLevel,
-                "curHouse", curHouse);
+    px::logInfo("ClassLevelSceneStart", "startAfterStep", "curLevel", curLevel, "curHouse",
+                curHouse);
     const bool isFirstOfHouse = curLevel == collection->getNumFirstLevelInGroup(curHouse);
     ClassHeroGameAnimations* hero = manager->activate(curLevel, curHouse, isFirstOfHouse);
     manager->playPlayer();
@@ -64,4 +70,24 @@ px::Routine ClassLevelSceneStart::startAfterStep() {
         tap->setIsAllowMouseMode(true);
         tap->startCloseHands(true, object(), false);
     }
+    followHero(hero);
+}
+
+// The camera follows every new hero from where it stands (the climbs will fly it to him).
+void ClassLevelSceneStart::followHero(ClassHeroGameAnimations* hero) {
+    ClassCamera* camera = ClassCamera::Camera;
+    if (!camera || !hero)
+        return;
+    camera->target = hero->object();
+    camera->setOnTraking(-1.0f);
+}
+
+void ClassLevelSceneStart::HERO_CREATING_AND_READYPLAY(px::Behaviour* arg) {
+    followHero(dynamic_cast<ClassHeroGameAnimations*>(arg));
+}
+
+void ClassLevelSceneStart::onDestroy() {
+    if (NotificationCenter* bus = NotificationCenter::GetI())
+        bus->removeCallback(ClassEventsName::HERO_CREATING_AND_READYPLAY, this,
+                            &ClassLevelSceneStart::HERO_CREATING_AND_READYPLAY);
 }

@@ -5,6 +5,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "ColumnTest.h"
+#include "camera/ClassCameraRacursController.h"
 #include "core/ClassLocalizeText.h"
 #include "generation/ClassGroupLevelCorrector.h"
 #include "platform/ui/WorldText.h"
@@ -158,5 +159,21 @@ TEST_F(ColumnTest, EveryLevelButTheFirstGetsItsHiddenLabel) {
         EXPECT_EQ(jumper->textHeight->text, text);
         EXPECT_EQ(jumper->textHeight->object()->activeSelf(), level == 0);
         EXPECT_EQ(jumper->object()->name(), "J_l" + std::to_string(level) + "_000");
+    }
+}
+
+TEST_F(ColumnTest, AJumperTurnsFromTheCameraAngleToItsTrack) {
+    makeColumn({{"l0_045", "l1_-45", "l2_135", "l3_-135", "l4_LAST_000"}});
+    auto* racurs = world.createObject("Racurs")->addBehaviour<ClassCameraRacursController>();
+    struct Case {
+        int cameraAngle, level;
+        float turn;
+    };
+    const Case cases[] = {{0, 0, 45.0f}, {45, 1, -90.0f}, {-180, 2, -45.0f}, {180, 3, 45.0f}};
+    for (const Case& c : cases) {
+        racurs->currentAngel = c.cameraAngle;
+        ClassTrubaJumper* jumper = generator->getNewJumper(c.level);
+        EXPECT_FLOAT_EQ(jumper->endRotation.x, c.turn) << c.level;
+        EXPECT_EQ(rotator->newGlobalAngelTrack, int(jumper->globalAngel));
     }
 }

@@ -6,8 +6,11 @@
 #include <set>
 
 #include "HeroRig.h"
+#include "camera/ClassCamera.h"
+#include "camera/ClassCameraRacursController.h"
 #include "generation/ClassComplexManager.h"
 #include "generation/ClassCreatorTrubsRnd.h"
+#include "generation/ClassTrubaJumper.h"
 #include "hero/ClassHeroControlManager.h"
 #include "platform/scene/Report.h"
 
@@ -51,6 +54,12 @@ TEST_F(LevelScene, TheHeroHangsOnTheFirstPipeOfTheLevel) {
     EXPECT_TRUE(near(manager->startLevelPosition, h->object()->position()));
     EXPECT_TRUE(near(manager->safeLevelPosition, h->object()->position()));
     EXPECT_EQ(column->arrJumpers.size(), 2u);  // the next jumper waits above
+    // The game camera stands at the hero's point for the first track's angle, and follows.
+    ASSERT_NE(ClassCamera::Camera, nullptr);
+    EXPECT_TRUE(near(ClassCamera::Camera->object()->position(), h->arrCamsRacurs[0]->position()));
+    EXPECT_FALSE(ClassCamera::Camera->isStopLookOnTarget);
+    EXPECT_EQ(ClassCameraRacursController::Instance->currentAngel, 0);
+    EXPECT_FLOAT_EQ(column->firstJumper->globalRotatingResult, 0.0f);
     const std::string report = px::Report::build().toJson();
     EXPECT_NE(report.find("\"level\": 0"), std::string::npos) << report;
     EXPECT_NE(report.find("\"track\": \"house1_level01_000\""), std::string::npos) << report;
