@@ -8,6 +8,7 @@
 #include "camera/ClassCameraRacursController.h"
 #include "core/ClassLocalizeText.h"
 #include "generation/ClassGroupLevelCorrector.h"
+#include "generation/ClassMixTrack.h"
 #include "platform/ui/WorldText.h"
 
 namespace {
@@ -27,6 +28,8 @@ TEST_F(ColumnTest, TheFirstTrackIsBuiltAndTheNextStackedOnIt) {
     EXPECT_FALSE(current->arrCreatedTrubs.empty());  // built
     EXPECT_EQ(current->object()->parent(), column->object());
     EXPECT_NEAR(column->firstJumper->object()->position().y, -7.5f, 1e-4f);
+    // Its turn ends while its track is still below it: it stays where the column put it.
+    EXPECT_EQ(column->firstJumper->object()->parent(), column->object());
     // The next jumper stands on the top of the first track; its track waits, not built.
     ClassTrubaJumper* next = column->arrJumpers[1].get();
     EXPECT_NEAR(next->object()->position().y, current->object()->position().y + 40.0f, 1e-3f);
@@ -97,6 +100,47 @@ TEST_F(ColumnTest, ATrackAtTheSameAngleAsTheOneBelowIsShiftedAndSettlesBack) {
     bool atOnce = false;
     column->arrJumpers[2]->track->goOnStartPosInJumper({[&atOnce] { atOnce = true; }});
     EXPECT_TRUE(atOnce);
+}
+
+// A shifted track that is not shown cannot run its settle; it is put back at once so the
+// caller is never left waiting.
+TEST_F(ColumnTest, AHiddenShiftedTrackIsPutBackAtOnce) {
+    makeColumn({{"l0_000", "l1_000", "l2_LAST_000"}});
+    start();
+    ClassCreatorTrubsRnd* hidden = column->arrJumpers[1]->track.get();
+    ASSERT_TRUE(hidden->isNeedDeltaBack);
+    ASSERT_FALSE(hidden->object()->activeInHierarchy());
+    bool settled = false;
+    hidden->goOnStartPosInJumper({[&settled] { settled = true; }});
+    EXPECT_TRUE(settled);
+    EXPECT_TRUE(near(hidden->object()->localPosition(), hidden->startPos));
+    EXPECT_TRUE(logHas("ClassCreatorTrubsRnd goOnStartPosInJumper"));
+}
+
+TEST_F(ColumnTest, ATemplateThatIsNoJumperGivesNoJumper) {
+    makeColumn({{"l0_000", "l1_LAST_000"}});
+    world.createObject("plain_000", collection->groups()[0])->setActive(false);
+    EXPECT_EQ(generator->getNewJumper(2), nullptr);
+    EXPECT_TRUE(logHas("not a jumper with a track below it"));
+}
+
+TEST_F(ColumnTest, AMixedTrackIsBuiltFromItsFirstJumperWithAllTheParts) {
+    makeColumn({{"l0_000", "mix_LAST_045"}, {"partA_000", "partB_000"}});
+    px::Object* mixTemplate = collection->getLevelTrack(1);
+    auto* mix = mixTemplate->addBehaviour<ClassMixTrack>();
+    mix->arrJumpers = {collection->getLevelTrack(2)->getBehaviour<ClassTrubaJumper>(),
+                       collection->getLevelTrack(3)->getBehaviour<ClassTrubaJumper>()};
+    mix->height = 90.0f;
+    ClassTrubaJumper* jumper = generator->getNewJumper(1);
+    ASSERT_NE(jumper, nullptr);
+    EXPECT_EQ(jumper->object()->name(), "J_mix_LAST_045");
+    EXPECT_FLOAT_EQ(jumper->globalAngel, 45.0f);
+    ClassCreatorTrubsRnd* track = jumper->track.get();
+    EXPECT_FLOAT_EQ(track->needHeight, 90.0f);
+    ASSERT_EQ(track->tracksNewAlgoritm.size(), 2u);
+    EXPECT_EQ(track->tracksNewAlgoritm[0].get(), track);
+    EXPECT_EQ(track->tracksNewAlgoritm[1].get(),
+              ClassTrubaJumper::findTrack(*collection->getLevelTrack(3)));
 }
 
 TEST_F(ColumnTest, TheLastMarkerEndsTheStacking) {
