@@ -68,14 +68,12 @@ TEST_F(LevelScene, TheHeroHangsOnTheFirstPipeOfTheLevel) {
 TEST_F(LevelScene, RestoreStartsAtTheSafePlaceAndReplayAtTheLevelStart) {
     struct Case {
         const char* what;
-        void (ClassHeroControlManager::*call)();
-        bool atSafePlace;
+        bool atSafePlace;  // restore; otherwise replay
         const std::string* laterEvent;
     };
     const Case cases[] = {
-        {"restore", &ClassHeroControlManager::restore, true,
-         &ClassEventsName::HERO_CREATING_AND_READYPLAY},
-        {"replay", &ClassHeroControlManager::replay, false, &ClassEventsName::REPLAY_LEVEL},
+        {"restore", true, &ClassEventsName::HERO_CREATING_AND_READYPLAY},
+        {"replay", false, &ClassEventsName::REPLAY_LEVEL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -84,7 +82,10 @@ TEST_F(LevelScene, RestoreStartsAtTheSafePlaceAndReplayAtTheLevelStart) {
         px::Handle<ClassHeroGameAnimations> old = current();
         const uint64_t created = posts(ClassEventsName::NEW_HERO_CREATED);
         const uint64_t later = posts(*c.laterEvent);
-        (manager->*c.call)();
+        if (c.atSafePlace)
+            manager->restore();
+        else
+            manager->replay();
         ClassHeroGameAnimations* h = current();
         ASSERT_NE(h, nullptr);
         EXPECT_FALSE(old.get());  // one hero at a time
