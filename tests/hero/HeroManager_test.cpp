@@ -145,3 +145,21 @@ TEST_F(LevelScene, ADeathTakesTheControlsAndFreesTheBody) {
     manager->heroDied(0.0f, 0);
     EXPECT_EQ(posts(ClassEventsName::HERO_DIED), died + 1);
 }
+
+TEST_F(LevelScene, EachPlayedTrackGivesWayToTheNextUntilTheHouseEnds) {
+    std::vector<std::string> tracks;
+    for (int i = 0; i < 12 && column->currentTrack.get(); ++i) {
+        tracks.push_back(column->nameCurrentLumper);
+        NotificationCenter::GetI()->postNotification(ClassEventsName::PLAYER_OVERPLAY);
+        step(1);
+        size_t made = 0;  // the templates are jumpers too; the ones made are named "J_..."
+        for (const ClassTrubaJumper* j : world.findAll<ClassTrubaJumper>(true))
+            made += j->object()->name().rfind("J_", 0) == 0;
+        EXPECT_LE(made, 3u);
+    }
+    ASSERT_EQ(tracks.size(), 10u);
+    EXPECT_EQ(tracks[1], "J_house1_level02_045");
+    EXPECT_EQ(tracks[9], "J_house1_level10_LAST_000");
+    EXPECT_TRUE(column->isStopCreateJumpers);
+    EXPECT_EQ(column->currentTrack.get(), nullptr);
+}
