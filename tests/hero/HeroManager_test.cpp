@@ -8,6 +8,7 @@
 #include "HeroRig.h"
 #include "camera/ClassCamera.h"
 #include "camera/ClassCameraRacursController.h"
+#include "core/ClassSharePrefs.h"
 #include "generation/ClassComplexManager.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "generation/ClassTrubaJumper.h"
@@ -162,4 +163,25 @@ TEST_F(LevelScene, EachPlayedTrackGivesWayToTheNextUntilTheHouseEnds) {
     EXPECT_EQ(tracks[9], "J_house1_level10_LAST_000");
     EXPECT_TRUE(column->isStopCreateJumpers);
     EXPECT_EQ(column->currentTrack.get(), nullptr);
+}
+
+// The scene starts at the stored level, held within its collection.
+TEST(LevelSceneStart, StartsAtTheStoredLevelHeldWithinTheCollection) {
+    px::AudioEngine::get().restart(px::AudioOutput::None);
+    px::Log::setMuted(true);
+    const std::pair<int, const char*> cases[] = {{3, "J_house1_level04_000"},
+                                                 {150, "J_house1_level10_LAST_000"},
+                                                 {-4, "J_house1_level01_000"}};
+    for (const auto& [stored, track] : cases) {
+        ClassSharePrefs::LevelSelected(stored);
+        px::World world;
+        world.loadSceneNow("AllLevels");
+        for (int i = 0; i < 3; ++i)
+            world.frame(px::World::kFixedStep);
+        ASSERT_NE(ClassComplexManager::ComplexManager, nullptr);
+        EXPECT_EQ(ClassComplexManager::ComplexManager->nameCurrentLumper, track) << stored;
+    }
+    ClassSharePrefs::LevelSelected(0);
+    px::Log::setMuted(false);
+    NotificationCenter::GetI()->clearCallbacks();
 }
