@@ -211,7 +211,11 @@ void ClassTrubaJumper::createPerila() {
     const float b = creator->needHeight;
     railing->setParent(plate->parent(), true);
     glm::vec3 s = railing->localScale();
-    railing->setLocalScale({s.x, s.y + a + b, s.z});
+    // Stretched from its authored height every time: the first jumper is stretched twice (when
+    // its turn ends and when the hero is placed), and must not grow twice as long.
+    if (perilaAuthoredHeight_ < 0.0f)
+        perilaAuthoredHeight_ = s.y;
+    railing->setLocalScale({s.x, perilaAuthoredHeight_ + a + b, s.z});
     railing->setParent(creator->object(), true);
     glm::vec3 p = railing->localPosition();
     railing->setLocalPosition({p.x, (a + b) / 2.0f - a / 2.0f, p.z});

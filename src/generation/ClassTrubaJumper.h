@@ -83,4 +83,6 @@ private:
     void snapRotation();
     void moveUnderTrackParent();
     static void playSound(const px::Handle<ClassSound>& sound, float volume);
+
+    float perilaAuthoredHeight_ = -1.0f;  // the railing's height before any stretch
 };

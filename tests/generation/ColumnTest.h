@@ -47,6 +47,9 @@ protected:
         auto* behaviour = jumper->addBehaviour<ClassTrubaJumper>();
         px::Object* label = world.createObject("TextHeight", jumper);
         behaviour->textHeight = label->addBehaviour<px::WorldText>();
+        px::Object* railing = world.createObject("Perila", jumper);
+        railing->setLocalScale({1.0f, 0.5f, 1.0f});
+        behaviour->perila = railing;
         px::Object* track = world.cloneTemplate("templates/levels/base", jumper);
         track->setLocalPosition({0.0f, 0.5f, 0.0f});
         return jumper;

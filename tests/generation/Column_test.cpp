@@ -36,6 +36,11 @@ TEST_F(ColumnTest, TheFirstTrackIsBuiltAndTheNextStackedOnIt) {
     EXPECT_FALSE(next->track->object()->activeSelf());
     EXPECT_TRUE(next->track->arrCreatedTrubs.empty());
     EXPECT_FLOAT_EQ(column->allDist, 80.0f);
+    // The railing runs from the plate up the whole track, however often it is stretched.
+    px::Object* railing = column->firstJumper->perila.get();
+    column->firstJumper->createPerila();
+    EXPECT_FLOAT_EQ(railing->lossyScale().y, 0.5f + 0.5f + 40.0f);
+    EXPECT_TRUE(railing->activeSelf());
 }
 
 TEST_F(ColumnTest, TheFourthJumperDropsTheFirst) {
