@@ -1,5 +1,8 @@
 #include "camera/ClassCamera.h"
 
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -217,8 +220,8 @@ void ClassCamera::setLimitsLook() {
 }
 
 ClassLookOnTrubs* ClassCamera::currentLookTrack() const {
-    // The column of level tracks provides the track being played.
-    return nullptr;
+    const ClassComplexManager* column = ClassComplexManager::ComplexManager;
+    return column ? column->currentTrack.get() : nullptr;
 }
 
 void ClassCamera::fixCurrentTraking() {
