@@ -80,8 +80,11 @@ namespace {
             glm::vec3 p = camera->object()->position();
             section["pos"] = px::ReportValue::Array{p.x, p.y, p.z};
         }
-        if (racurs)
+        if (racurs) {
+            // Also at the top, where a level's run is read first.
             section["angle"] = racurs->currentAngel;
+            report["angle"] = racurs->currentAngel;
+        }
     });
     return true;
 }();
