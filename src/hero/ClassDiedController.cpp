@@ -4,11 +4,12 @@
 #include "core/ClassEventsName.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassPartHero.h"
 #include "hero/ClassPositionController.h"
-#include "hero/ClassTapController.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -57,11 +58,12 @@ void ClassDiedController::breakHeroDown() {
         return;
     if (px::BoxCollider* reach = h->trigger.get())
         reach->setEnabled(false);
-    float angle = currentTrackAngle();
+    ClassCreatorTrubsRnd* track = currentTrack();
+    int angle = track ? track->globalAngel : 0;
 
     removeAnimationPlayer();  // the pose goes limp
-    if (px::Object* track = currentTrackObject())
-        h->object()->setParent(track, true);
+    if (track)
+        h->object()->setParent(track->object(), true);
     stopFallOutWatch();
     cameraStopSmoothly();
 
@@ -70,7 +72,7 @@ void ClassDiedController::breakHeroDown() {
         body->setKinematic(false);
     }
     // On a tower leaning to the left side he only drops; elsewhere he is pushed off it.
-    bool isNeedPush = angle != -135.0f && angle != -90.0f && angle != -45.0f;
+    bool isNeedPush = angle != -135 && angle != -90 && angle != -45;
     if (isNeedPush)
         if (px::Collider* main = h->mainCollider.get())
             main->object()->setLayer(kCollapseLayer);
@@ -165,24 +167,14 @@ glm::vec3 ClassDiedController::reachPosition() {
     return reach ? reach->object()->position() : h->object()->position();
 }
 
-// The hero manager's side of a decided death: taps locked, the body free to tumble, the news.
-// (The manager's own heroWillDied comes with the level flow; this does what it will do.)
 void ClassDiedController::managerHeroWillDied() {
-    if (ClassHeroGameAnimations* h = getHero()) {
-        if (ClassTapController* tap = h->tapController.get())
-            tap->setIsAllowMouseMode(false);
-        if (px::Rigidbody* body = h->body.get())
-            body->setConstraints(px::Freeze::None);
-    }
-    NotificationCenter::GetI()->postNotification(ClassEventsName::HERO_WILL_DIED,
-                                                 ClassHeroControlManager::HeroControlManager);
+    if (ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager)
+        manager->heroWillDied();
 }
 
-// The manager's side of a final death. (Its heroDied, which also stops the fire pipes and lets
-// moving concrete move on, comes with the level flow; until then the news goes out from here.)
 void ClassDiedController::managerHeroDied() {
-    NotificationCenter::GetI()->postNotification(ClassEventsName::HERO_DIED,
-                                                 ClassHeroControlManager::HeroControlManager);
+    if (ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager)
+        manager->heroDied(0.0f, 0);
 }
 
 // The game camera coasts to a stop instead of following a hero who is going.
@@ -191,13 +183,9 @@ void ClassDiedController::cameraStopSmoothly() {
         camera->stopSmoothly();
 }
 
-// The track being played, which the collapsing hero becomes part of. (The track collection
-// comes with the level flow; until then the hero keeps his parent.)
-px::Object* ClassDiedController::currentTrackObject() {
-    return nullptr;
-}
-
-// The running angle of the track being played (see currentTrackObject).
-float ClassDiedController::currentTrackAngle() {
-    return 0.0f;
+// The track being played, which the collapsing hero becomes part of.
+ClassCreatorTrubsRnd* ClassDiedController::currentTrack() {
+    ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    ClassComplexManager* complex = manager ? manager->complexManager.get() : nullptr;
+    return complex ? complex->currentTrack.get() : nullptr;
 }

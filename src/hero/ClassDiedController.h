@@ -4,6 +4,7 @@
 
 #include "hero/ClassBaseHeroController.h"
 
+class ClassCreatorTrubsRnd;
 class ClassSound;
 namespace px {
 class Object;
@@ -46,11 +47,8 @@ private:
     void removeAnimationPlayer();
     void stopFallOutWatch();
     glm::vec3 reachPosition();
-    // Calls into the level flow and the camera; see the source for what each does until the
-    // classes they reach are in the game.
     void managerHeroWillDied();
     void managerHeroDied();
     void cameraStopSmoothly();
-    px::Object* currentTrackObject();
-    float currentTrackAngle();
+    ClassCreatorTrubsRnd* currentTrack();
 };
