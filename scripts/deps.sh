@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libbullet-dev
   libopenal-dev libsndfile1-dev libsqlite3-dev nlohmann-json3-dev libpng-dev
-  fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libegl1
+  fonts-dejavu-core fonts-comfortaa libgl1-mesa-dri libegl-mesa0 libegl1
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

@@ -25,7 +25,7 @@ struct Translation {
 
 // Keyed by the English source wording. Two Russian texts carry a Latin letter on purpose: the
 // "o" of "oценить" and the "c" of "cхватиться".
-constexpr std::array<Translation, 26> kTable = {{
+constexpr std::array<Translation, 31> kTable = {{
     {"Gift to you!", "Вам подарок!", "Gift to you!"},
     {"Could you review the game?", "Хотите oценить игру?", "Would you rate the game?"},
     {"Great job!", "Отличная работа!", "Great job!"},
@@ -33,6 +33,12 @@ constexpr std::array<Translation, 26> kTable = {{
     {"completed!", "пройден!", "passed!"},
     {"done", "пройдено", "done"},
     {"Continue?", "Продолжить?", "Continue?"},
+    // The continue offer and the advert stand-in.
+    {"No, thanks", "Нет, спасибо", "No, thanks"},
+    {"Watch", "Смотреть", "Watch"},
+    {"Advert", "Реклама", "Advert"},
+    {"Reward in", "Награда через", "Reward in"},
+    {"Reward earned!", "Награда получена!", "Reward earned!"},
     {"Bonus Level!", "Бонус Уровень!", "Bonus Level!"},
     {"TAP - grab RELEASE - push off", "ТАП - cхватиться\nОТЖАТЬ - оттолкнуться",
      "TAP and HOLD - grab\nRELEASE - push off"},

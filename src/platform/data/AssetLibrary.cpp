@@ -124,7 +124,11 @@ std::vector<std::string> AssetLibrary::validateAll() {
         std::string rel = std::filesystem::relative(file, sourceRoot()).generic_string();
         std::string name = rel.substr(0, rel.size() - 5);
         std::string folder = name.substr(0, name.find('/'));
-        auto it = checkers().find(folder);
+        // A checker given for one file (a settings file read by its own module) comes before
+        // the checker of its folder.
+        auto it = checkers().find(name);
+        if (it == checkers().end())
+            it = checkers().find(folder);
         if (it == checkers().end()) {
             problems.push_back(rel + ": no loader reads the folder \"" + folder + "\"");
             continue;

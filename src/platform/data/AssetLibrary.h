@@ -31,7 +31,8 @@ public:
     static std::filesystem::path fileOf(const std::string& name);
     static bool exists(const std::string& name);
 
-    // A module that owns a kind of asset (clips, level settings) gives a checker for its folder.
+    // A module that owns a kind of asset (clips, level settings) gives a checker for its folder;
+    // a module that owns one file gives one for that file's name ("settings/adverts").
     using Checker = std::function<void(const std::string& name)>;
     static void addChecker(const std::string& folder, Checker checker);
     // Loads every asset under assets/ with the loader of its folder; the messages of all failures.

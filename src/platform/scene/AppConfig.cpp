@@ -70,6 +70,7 @@ std::string AppConfig::usage() {
            "  --record FILE        write the input of this run to FILE\n"
            "  --replay FILE        play the input recorded in FILE\n"
            "  --report FILE        write a JSON report of the run at exit\n"
+           "  --adverts MODE       local rewarded adverts: ok, fail, never or close-early\n"
            "  --check-level NAME   check the level template NAME, then exit\n"
            "  --generate NAME      build the tower of level NAME without playing (with\n"
            "                       --seed N and --report FILE), then exit\n";
@@ -140,6 +141,11 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
          [](AppConfig& a, const std::string& v) {
              a.report = v;
              return !v.empty();
+         }},
+        {"--adverts",
+         [](AppConfig& a, const std::string& v) {
+             a.adverts = v;
+             return v == "ok" || v == "fail" || v == "never" || v == "close-early";
          }},
         {"--check-level",
          [](AppConfig& a, const std::string& v) {

@@ -28,6 +28,9 @@ struct AppConfig {
     std::string screenshot;
     std::string checkLevel;  // --check-level NAME: validate a level template, then exit
     std::string generate;    // --generate NAME: build one level's tower without playing
+    // --adverts ok|fail|never|close-early: how the local rewarded adverts behave this run
+    // (empty: as the advert settings say).
+    std::string adverts;
 
     // Parses argv; on a bad command line returns nothing and sets error.
     static std::optional<AppConfig> parse(int argc, const char* const* argv, std::string& error);

@@ -11,7 +11,8 @@ FontLibrary& FontLibrary::get() {
 }
 
 std::vector<std::filesystem::path> FontLibrary::folders() {
-    return {AssetLibrary::sourceRoot() / "fonts", "/usr/share/fonts/truetype/dejavu"};
+    return {AssetLibrary::sourceRoot() / "fonts", "/usr/share/fonts/truetype/dejavu",
+            "/usr/share/fonts/truetype/comfortaa"};
 }
 
 std::filesystem::path FontLibrary::find(const std::string& name) {
