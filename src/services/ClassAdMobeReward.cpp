@@ -31,18 +31,19 @@ void ClassAdMobeReward::createAndLoad() {
     px::logInfo("ClassAdMobeReward", "createAndLoad");
     if (!provider_)
         return;
-    const std::string& unit = ClassSharePrefs::IsAdTest() == 1 ? settings_.testRewardedUnitId
-                                                               : settings_.rewardedUnitId;
+    const std::string& unit =
+        ClassSharePrefs::IsAdTest() == 1 ? settings_.testRewardedUnitId : settings_.rewardedUnitId;
     // The notices reach this holder only while it lives: a dead holder's advert says nothing.
     px::Handle<ClassAdMobeReward> self = this;
     rewardedAd = provider_->createRewardedAd(unit);
     if (!rewardedAd)
         return;
     rewardedAd->setNotices({
-        .loaded = [self] {
-            if (ClassAdMobeReward* h = self.get())
-                h->handleOnAdLoaded();
-        },
+        .loaded =
+            [self] {
+                if (ClassAdMobeReward* h = self.get())
+                    h->handleOnAdLoaded();
+            },
         .failedToLoad =
             [self](const std::string& error) {
                 if (ClassAdMobeReward* h = self.get())
@@ -98,8 +99,8 @@ void ClassAdMobeReward::tryShowAd() {
         lastTimeAdsShowed = float(px::World::get().unscaledTime());
         return;
     }
-    px::logInfo("ClassAdMobeReward", "tryShowAd", "result=",
-                rewardedAd ? "not loaded!" : "rewardedAd==null!");
+    px::logInfo("ClassAdMobeReward", "tryShowAd",
+                "result=", rewardedAd ? "not loaded!" : "rewardedAd==null!");
     post(ON_REWARD_AD_FAILED_TO_SHOW);
 }
 

@@ -38,8 +38,9 @@ ClassAdSettings ClassAdSettings::Load() {
     for (const auto& [key, value] : doc.items())
         if (key != "comment" && key != "rewardedUnitId" && key != "testRewardedUnitId" &&
             key != "testDeviceId" && key != "localMode")
-            fail(key, "unknown key (expected rewardedUnitId, testRewardedUnitId, testDeviceId, "
-                      "localMode or comment)");
+            fail(key,
+                 "unknown key (expected rewardedUnitId, testRewardedUnitId, testDeviceId, "
+                 "localMode or comment)");
     ClassAdSettings s;
     s.rewardedUnitId = readString(doc, "rewardedUnitId");
     s.testRewardedUnitId = readString(doc, "testRewardedUnitId");

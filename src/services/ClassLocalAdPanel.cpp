@@ -18,8 +18,8 @@ void ClassLocalAdPanel::pressClose() {
 }
 
 void ClassLocalAdPanel::showProgress(float showSeconds, float watchedSeconds, bool isRewarded) {
-    const float share = showSeconds > 0.0f ? std::clamp(watchedSeconds / showSeconds, 0.0f, 1.0f)
-                                           : 1.0f;
+    const float share =
+        showSeconds > 0.0f ? std::clamp(watchedSeconds / showSeconds, 0.0f, 1.0f) : 1.0f;
     if (px::UIImage* line = progressLine.get())
         line->fillAmount = isRewarded ? 1.0f : share;
     px::Text* text = textCountdown.get();
