@@ -28,7 +28,7 @@ ClassAdMob* ClassAdMob::GetI() {
     ClassAdMob* service = o ? o->getBehaviour<ClassAdMob>() : nullptr;
     if (!service) {
         // Without its template the service still works, with the local adverts' defaults.
-        px::logError("ClassAdMob", "GetI", "template=", kTemplate, "problem=", "missing");
+        px::logError("ClassAdMob", "GetI", "template", kTemplate, "problem", "missing");
         if (o)
             world.destroy(o);
         o = world.createObject("adMob");
@@ -47,7 +47,7 @@ void ClassAdMob::SetProvider(ClassAdProvider* provider) {
 
 void ClassAdMob::awake() {
     Super::awake();
-    px::logInfo("ClassAdMob", "awake", "object=", object()->name());
+    px::logInfo("ClassAdMob", "awake", "object", object()->name());
     m_Instance = this;
     if (!adMobeReward)
         adMobeReward = getBehaviour<ClassAdMobeReward>();
@@ -84,7 +84,7 @@ void ClassAdMob::loadAds() {
         settings = ClassAdSettings::Load();
     } catch (const px::DataError& e) {
         // Broken settings leave the game without adverts, never without a game.
-        px::logError("ClassAdMob", "loadAds", "problem=", e.what());
+        px::logError("ClassAdMob", "loadAds", "problem", e.what());
         return;
     }
     if (auto* local = getBehaviour<ClassLocalAdProvider>())
@@ -102,6 +102,6 @@ void ClassAdMob::testVisibleConsol() {
     if (!ClassFlags::IsDebugAdMob)
         return;
     const ClassAdMobeReward* holder = adMobeReward.get();
-    px::logInfo("ClassAdMob", "testVisibleConsol", "isInitialized=", isInitialized,
-                "isLoaded=", holder && holder->isRewardedAdLoaded());
+    px::logInfo("ClassAdMob", "testVisibleConsol", "isInitialized", isInitialized,
+                "isLoaded", holder && holder->isRewardedAdLoaded());
 }

@@ -72,20 +72,20 @@ void ClassAdMobeReward::handleOnAdLoaded() {
 }
 
 void ClassAdMobeReward::handleOnAdFailedToLoad(const std::string& error) {
-    px::logInfo("ClassAdMobeReward", "HandleOnAdFailedToLoad! ", "error=", error,
-                "retryAfter=", delayLoadAfterFailed);
+    px::logInfo("ClassAdMobeReward", "HandleOnAdFailedToLoad! ", "error", error,
+                "retryAfter", delayLoadAfterFailed);
     ClassDelay::delaySecondCallBack(this, delayLoadAfterFailed,
                                     {this, &ClassAdMobeReward::createAndLoad});
 }
 
 void ClassAdMobeReward::handleRewarded(const std::string& type, double amount) {
-    px::logInfo("ClassAdMobeReward", "HandleRewarded!", "amount=", amount, "type=", type);
+    px::logInfo("ClassAdMobeReward", "HandleRewarded!", "amount", amount, "type", type);
     lastTimeAdsShowed = float(px::World::get().unscaledTime());
     post(ON_REWARD_AD_ERNED);
 }
 
 void ClassAdMobeReward::handleOnAdClosed() {
-    px::logInfo("ClassAdMobeReward", "HandleOnAdClosed!", "reloadAfter=", delayLoadAfterClosed);
+    px::logInfo("ClassAdMobeReward", "HandleOnAdClosed!", "reloadAfter", delayLoadAfterClosed);
     post(ON_REWARD_AD_CLOSED);
     ClassDelay::delaySecondCallBack(this, delayLoadAfterClosed,
                                     {this, &ClassAdMobeReward::createAndLoad});
@@ -94,13 +94,13 @@ void ClassAdMobeReward::handleOnAdClosed() {
 void ClassAdMobeReward::tryShowAd() {
     px::logInfo("ClassAdMobeReward", "tryShowAd");
     if (isRewardedAdLoaded()) {
-        px::logInfo("ClassAdMobeReward", "tryShowAd", "result=", "show!");
+        px::logInfo("ClassAdMobeReward", "tryShowAd", "result", "show!");
         rewardedAd->show();
         lastTimeAdsShowed = float(px::World::get().unscaledTime());
         return;
     }
     px::logInfo("ClassAdMobeReward", "tryShowAd",
-                "result=", rewardedAd ? "not loaded!" : "rewardedAd==null!");
+                "result", rewardedAd ? "not loaded!" : "rewardedAd==null!");
     post(ON_REWARD_AD_FAILED_TO_SHOW);
 }
 

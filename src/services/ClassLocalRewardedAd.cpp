@@ -18,8 +18,8 @@ ClassLocalRewardedAd::~ClassLocalRewardedAd() {
 }
 
 void ClassLocalRewardedAd::load(const std::string& testDeviceId) {
-    px::logInfo("ClassLocalRewardedAd", "load", "unitId=", unitId_, "testDevice=", testDeviceId,
-                "mode=", setup_.mode);
+    px::logInfo("ClassLocalRewardedAd", "load", "unitId", unitId_, "testDevice", testDeviceId,
+                "mode", setup_.mode);
     state_ = State::Loading;
     clock_ = 0.0f;
 }
@@ -32,7 +32,7 @@ void ClassLocalRewardedAd::show() {
                         ? world->cloneTemplate(setup_.prefAdPanel.path)
                         : nullptr;
     if (!o) {
-        px::logWarning("ClassLocalRewardedAd", "show", "problem=", "no advert panel");
+        px::logWarning("ClassLocalRewardedAd", "show", "problem", "no advert panel");
         return;
     }
     world->keepAcrossLoads(o);

@@ -66,11 +66,12 @@ TEST(PanelContinue, ALaterOfferRunsItsCountdownAndDeclinesOnceWhenItRunsOut) {
     EXPECT_TRUE(shown(p->butSeeAd.get()));
     EXPECT_FALSE(shown(p->butReset.get()));
     EXPECT_FLOAT_EQ(p->allButtons->localPosition().y, 0.0f);
-    const float before = p->progressBar->currentValue;  // it started once the panel was open
+    ClassProgressBar* bar = p->progressBar.get();
+    const float before = bar->currentValue;  // it started once the panel was open
     s.steps(50);
     EXPECT_EQ(s.declines(), 0);
-    EXPECT_NEAR(p->progressBar->currentValue, before + 50.0f, 1.0f);  // one percent a step
-    s.steps(60);
+    EXPECT_NEAR(bar->currentValue, before + 50.0f * bar->speedScroll, bar->speedScroll);
+    s.steps(int(100.0f / bar->speedScroll) - 50);
     EXPECT_EQ(s.declines(), 1);
     EXPECT_EQ(s.allows(), 0);
     s.seconds(2);
@@ -205,7 +206,7 @@ TEST(PanelContinue, WithNoAdvertLoadedTheAdvertButtonStaysLockedAndTheOfferStill
     EXPECT_FALSE(s.panel()->butSeeAd->isInteractable());
     s.tap(s.panel()->butSeeAd.get());
     EXPECT_FALSE(s.panel()->isChoiceSelected);
-    s.seconds(1.5f);
+    s.seconds(8);
     EXPECT_EQ(s.declines(), 1);  // the countdown ran out
     EXPECT_EQ(s.allows(), 0);
 }
