@@ -140,6 +140,9 @@ void ClassPanelContinue::lockAllButtons() {
 void ClassPanelContinue::choiceSelected() {
     isChoiceSelected = true;
     lockAllButtons();
+    // An advert that loads while the panel goes must not unlock its button again.
+    if (ClassButtonSeeAndToContinue* ad = butSeeAd.get())
+        ad->setLock();
     if (ClassProgressBar* bar = progressBar.get())
         if (bar->object()->activeInHierarchy())
             bar->stopScroll();
@@ -175,8 +178,6 @@ void ClassPanelContinue::pressShowAdsToContinue() {
     if (isChoiceSelected)
         return;
     choiceSelected();
-    if (ClassButtonSeeAndToContinue* ad = butSeeAd.get())
-        ad->setLock();
     subscribeAdEvents(true);
     if (ClassAdMob* service = ClassAdMob::GetI())
         service->showRewardedAd();

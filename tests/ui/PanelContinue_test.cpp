@@ -101,6 +101,18 @@ TEST(PanelContinue, AfterAChoiceEveryOtherChoiceDoesNothing) {
     EXPECT_EQ(ClassSharePrefs::AllStarsCount(), 20);
 }
 
+TEST(PanelContinue, NoButtonUnlocksAfterAChoice) {
+    ContinueScene s("ok");
+    s.open(12, true);
+    s.seconds(1.0f);  // loaded, but the button has not looked again yet
+    ASSERT_TRUE(s.advertLoaded());
+    ClassButtonSeeAndToContinue* ad = s.panel()->butSeeAd.get();
+    ASSERT_FALSE(ad->isInteractable());
+    s.tap(s.panel()->butStars.get());
+    ad->testAdActive();  // the look it would have taken while the panel goes
+    EXPECT_FALSE(ad->isInteractable());
+}
+
 TEST(PanelContinue, StarsShortOfThePriceBuyNothingEvenWhenAskedDirectly) {
     ContinueScene s;
     s.open(9, true);
