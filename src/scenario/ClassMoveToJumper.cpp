@@ -1,0 +1,274 @@
+#include "scenario/ClassMoveToJumper.h"
+
+#include "core/ClassDelay.h"
+#include "core/ClassEventsName.h"
+#include "core/NotificationCenter.h"
+#include "hero/ClassDiedController.h"
+#include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassTapController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/World.h"
+#include "track/ClassActionHitBeton.h"
+#include "track/ClassTruba.h"
+
+PX_REGISTER(ClassMoveToJumper) {
+    PX_FIELD(isPauseOnTouchJumper);
+    PX_OP(setPauseOnTouchJumper);
+    PX_OP(setContinousOnTouchJumper);
+    PX_OP(endJumperRotating);
+    PX_OP(endCamRotating);
+}
+
+void ClassMoveToJumper::setStartJumper(ClassTrubaJumper*) {
+    // Kept as jumperOnStartTrack once the jumpers are in the game.
+}
+
+void ClassMoveToJumper::setEndJumper(ClassTrubaJumper*) {
+    // Kept as jumperOnEndTrack (a jumper whose endRotation is zero is marked as not turning)
+    // once the jumpers are in the game.
+}
+
+void ClassMoveToJumper::setPauseOnTouchJumper() {
+    isPauseOnTouchJumper = true;
+}
+
+void ClassMoveToJumper::setContinousOnTouchJumper() {
+    isPauseOnTouchJumper = false;
+    rotateOrEnd(false, false);
+}
+
+void ClassMoveToJumper::activate(ClassHeroGameAnimations* newHero) {
+    Super::activate(newHero);
+    ClassDelay::delayFramesCallBack(this, 1, px::Callback(this, [this] { camComesToHero(); }));
+}
+
+void ClassMoveToJumper::camComesToHero() {
+    Super::camComesToHero();
+    camOnAndFixTraking();
+    if (hasStartJumper()) {
+        durationCamMove = startJumperCamDuration();
+        _isModeDown = startJumperLooksDown();
+        isMoveHorizontal = startJumperIsHorizontal();
+    }
+    startGame();
+    startPositionControl();
+    if (hasEndJumper()) {
+        startJumperWatch();
+        NotificationCenter::GetI()->addCallback(ClassEventsName::HERO_HIT_BETON, this,
+                                                &ClassMoveToJumper::HERO_HIT_BETON);
+    } else {
+        NotificationCenter::GetI()->addCallback(ClassEventsName::HERO_TOUCH_POL, this,
+                                                &ClassMoveToJumper::HERO_TOUCH_POL);
+    }
+    showHint();
+}
+
+float ClassMoveToJumper::heroLocalY() const {
+    ClassHeroGameAnimations* h = hero.get();
+    return h ? h->object()->localPosition().y : 0.0f;
+}
+
+bool ClassMoveToJumper::isHeroDying() const {
+    ClassHeroGameAnimations* h = hero.get();
+    ClassDiedController* died = h ? h->diedController.get() : nullptr;
+    return died && died->isWillDie;
+}
+
+void ClassMoveToJumper::startJumperWatch() {
+    startRoutine(jumperWatch());
+}
+
+// While no hero plays (between a death and the new hero) or the hero is dying, the watch waits:
+// the new hero, after a replay or a continue, can still reach the jumper.
+px::Routine ClassMoveToJumper::jumperWatch() {
+    const float yGoal = endJumperLocalY() + endJumperPlateHeight() / kPlateDivider;
+    for (;;) {
+        if (!isActive || !hasEndJumper())
+            co_return;
+        if (hero.get() && !isHeroDying() && heroLocalY() > yGoal)
+            break;
+        co_await px::nextFixedStep();
+    }
+    if (endJumperTurns()) {
+        px::Object* h = hero.get()->object();
+        glm::vec3 p = h->localPosition();
+        h->setLocalPosition({p.x, yGoal, p.z});
+    }
+    touchJumper(true);
+}
+
+void ClassMoveToJumper::HERO_HIT_BETON(px::Behaviour* sender) {
+    auto* grab = dynamic_cast<ClassActionHitBeton*>(sender);
+    ClassTruba* pipe = grab ? grab->hitObject.get() : nullptr;
+    if (!isActive || !pipe || !hero.get() || !hasEndJumper())
+        return;
+    if (pipe->object()->tag() == "jumper" && heroLocalY() - endJumperLocalY() > kJumperGrabAbove)
+        touchJumper(false);
+}
+
+void ClassMoveToJumper::touchJumper(bool isNeedCloseHand) {
+    isActive = false;
+    NotificationCenter::GetI()->removeCallback(ClassEventsName::HERO_HIT_BETON, this,
+                                               &ClassMoveToJumper::HERO_HIT_BETON);
+    NotificationCenter::GetI()->postNotification(ClassEventsName::HERO_TOUCH_JUMPER, this);
+    rotateOrEnd(isNeedCloseHand, true);
+}
+
+void ClassMoveToJumper::letHeroTap(bool isAllow) {
+    if (ClassHeroGameAnimations* h = hero.get())
+        if (ClassTapController* tap = h->tapController.get())
+            tap->setIsAllowMouseMode(isAllow);
+}
+
+void ClassMoveToJumper::rotateOrEnd(bool isNeedCloseHand, bool isNeedPauseBeforeStartTotate) {
+    if (isPauseOnTouchJumper)
+        return;
+    if (!hasEndJumper()) {
+        px::logWarning("ClassMoveToJumper", "rotateOrEnd", "jumperOnEndTrack", "none");
+        return;
+    }
+    hideRailings(true, false);
+    if (!endJumperTurns()) {
+        putHeroUnderEndJumper(true);
+        letHeroTap(true);
+        setEndJumperRotatingResultToCamAngle();
+        activateEndJumper(false);
+        overplay();
+        return;
+    }
+    putHeroUnderEndJumper(false);
+    heroStopOnUp();
+    if (ClassHeroGameAnimations* h = hero.get())
+        if (ClassTapController* tap = h->tapController.get(); tap && isNeedCloseHand)
+            if (!tap->isHandsClose)
+                tap->startCloseHands(false, object(), true);
+    camAddDurationMove(0.5f);
+    if (isNeedPauseBeforeStartTotate)
+        ClassDelay::delayFramesCallBack(this, kPauseBeforeTurn,
+                                        px::Callback(this, &ClassMoveToJumper::turnEndJumper));
+    else
+        turnEndJumper();
+}
+
+void ClassMoveToJumper::turnEndJumper() {
+    camAddDurationMove(0.5f);
+    activateEndJumper(true);
+}
+
+void ClassMoveToJumper::endJumperRotating() {
+    camStopFollow();
+    swingCameraForEndJumper();
+}
+
+void ClassMoveToJumper::endCamRotating() {
+    putHeroUnderEndJumper(true);
+    camFixTraking();
+    freezeHeroAxesFor(false);
+    letHeroTap(true);
+    postLevelCompleteIfMarked();
+    overplay();
+}
+
+void ClassMoveToJumper::replay(ClassHeroGameAnimations* newHero) {
+    Super::replay(newHero);
+    if (hasStartJumper()) {
+        freezeHeroAxesFor(true);
+        startPositionControl();
+    }
+}
+
+void ClassMoveToJumper::continuePlay(ClassHeroGameAnimations* newHero, glm::vec3 atPosition) {
+    Super::continuePlay(newHero, atPosition);
+    if (hasStartJumper()) {
+        freezeHeroAxesFor(true);
+        startPositionControl();
+    }
+    if (hasEndJumper()) {
+        stopAllRoutines();
+        startJumperWatch();
+    }
+}
+
+// The last track of a column has no jumper on top: it ends when the hero lands on the floor,
+// pushed off along his way.
+void ClassMoveToJumper::HERO_TOUCH_POL(px::Behaviour*) {
+    NotificationCenter::GetI()->removeCallback(ClassEventsName::HERO_TOUCH_POL, this,
+                                               &ClassMoveToJumper::HERO_TOUCH_POL);
+    letHeroTap(false);
+    hideRailings(true, true);
+    if (ClassHeroGameAnimations* h = hero.get()) {
+        h->activatingColliders(true, object()->name());
+        if (px::Rigidbody* body = h->body.get())
+            body->setConstraints(px::Freeze::None);
+        if (px::Animator* animator = h->anim.get())
+            world().destroy(animator);
+    }
+    stopAllRoutines();
+    startRoutine(pushOffTheFloor());
+}
+
+px::Routine ClassMoveToJumper::pushOffTheFloor() {
+    for (int i = 0; i < kFloorPushSteps; ++i) {
+        if (ClassHeroGameAnimations* h = hero.get())
+            if (px::Rigidbody* body = h->body.get())
+                body->addRelativeForce({0.0f, 0.0f, kFloorPush}, px::ForceMode::Force);
+        co_await px::nextFixedStep();
+    }
+    overplay();
+}
+
+void ClassMoveToJumper::onDestroy() {
+    Super::onDestroy();
+    NotificationCenter::GetI()->removeCallback(ClassEventsName::HERO_HIT_BETON, this,
+                                               &ClassMoveToJumper::HERO_HIT_BETON);
+    NotificationCenter::GetI()->removeCallback(ClassEventsName::HERO_TOUCH_POL, this,
+                                               &ClassMoveToJumper::HERO_TOUCH_POL);
+}
+
+// ---- the jumpers (they come with the column of tracks) ----
+
+bool ClassMoveToJumper::hasStartJumper() const {
+    return false;
+}
+
+bool ClassMoveToJumper::hasEndJumper() const {
+    return false;
+}
+
+bool ClassMoveToJumper::endJumperTurns() const {
+    return false;
+}
+
+float ClassMoveToJumper::endJumperLocalY() const {
+    return 0.0f;
+}
+
+float ClassMoveToJumper::endJumperPlateHeight() const {
+    return 0.0f;
+}
+
+float ClassMoveToJumper::startJumperCamDuration() const {
+    return durationCamMove;
+}
+
+bool ClassMoveToJumper::startJumperLooksDown() const {
+    return _isModeDown;
+}
+
+bool ClassMoveToJumper::startJumperIsHorizontal() const {
+    return isMoveHorizontal;
+}
+
+void ClassMoveToJumper::hideRailings(bool, bool) {}
+
+void ClassMoveToJumper::putHeroUnderEndJumper(bool) {}
+
+void ClassMoveToJumper::setEndJumperRotatingResultToCamAngle() {}
+
+void ClassMoveToJumper::activateEndJumper(bool) {}
+
+void ClassMoveToJumper::freezeHeroAxesFor(bool) {}
+
+void ClassMoveToJumper::swingCameraForEndJumper() {}
