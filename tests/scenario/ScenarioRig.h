@@ -18,6 +18,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "scenario/ClassLevelPlayer.h"
+#include "scenario/ClassTriggerHeroTouch.h"
 
 class ScenarioRig : public ::testing::Test {
 protected:
@@ -63,8 +64,8 @@ protected:
         auto* h = o->getBehaviour<ClassHeroGameAnimations>();
         manager()->hero = h;
         h->heroManager = manager();
-        step(1);  // start-up
         h->setBodyKinematic(true);
+        step(1);  // start-up
         return h;
     }
     void step(int fixedSteps) {
