@@ -208,3 +208,16 @@ TEST_F(LevelPlayer, AnObjectPutOnAFragmentGoesBackWhenItEnds) {
     end(0);
     EXPECT_EQ(thing->parent(), home);
 }
+
+TEST_F(LevelPlayer, AFragmentOnThePlayersOwnObjectEndsWithoutThePlayer) {
+    ClassLevelPlayer* p = playerWith({"A"});
+    auto* own = p->object()->addBehaviour<TestFragment>();
+    p->activate();
+    ASSERT_EQ(p->arrLevelsFragments.size(), 2u);
+    p->play(nullptr);
+    own->overplay();
+    end(0);
+    step(1);
+    EXPECT_TRUE(p->isAlive());
+    EXPECT_FALSE(own->isAlive());
+}
