@@ -12,6 +12,7 @@
 #include "scenario/ClassBaseLevelFragment.h"
 
 px::Handle<ClassLevelPlayer> ClassLevelPlayer::LastPlaying;
+int ClassLevelPlayer::CountPlayersOver = 0;
 
 PX_REGISTER(ClassLevelPlayer) {
     PX_FIELD(isLoopMode);
@@ -21,7 +22,7 @@ PX_REGISTER(ClassLevelPlayer) {
 }
 
 namespace {
-// "fragment": what the level is playing when the run ends.
+// "fragment": what the level is playing when the run ends, and how many tracks were played out.
 [[maybe_unused]] const bool gReportSection = [] {
     px::Report::addSection("fragment", [](px::ReportValue& report) {
         px::ReportValue& section = report["fragment"];
@@ -35,6 +36,7 @@ namespace {
                    : px::ReportValue();
         section["index"] = player ? player->indCurrentFragment : 0;
         section["left"] = player ? int(player->arrLevelsFragments.size()) : 0;
+        section["playersOver"] = ClassLevelPlayer::CountPlayersOver;
     });
     return true;
 }();
@@ -168,6 +170,7 @@ void ClassLevelPlayer::FRAGMENT_OVERPLAY(px::Behaviour* sender) {
     if (!isLoopMode) {
         // Nothing is played after this; whatever the post sets off, this player hears no more.
         unsubscribe();
+        ++CountPlayersOver;
         NotificationCenter::GetI()->postNotification(ClassEventsName::PLAYER_OVERPLAY, this);
         return;
     }

@@ -20,8 +20,10 @@ public:
     bool isAllFragmentsWasPlayed = false;
     bool isLoopMode = false;
 
-    // The player that started a fragment last (for the run report).
+    // For the run report: the player that started a fragment last, and how many players have
+    // played their last fragment.
     static px::Handle<ClassLevelPlayer> LastPlaying;
+    static int CountPlayersOver;
 
     bool loopMode() const { return isLoopMode; }
     void setLoopMode(bool isLoop) { isLoopMode = isLoop; }

@@ -211,7 +211,7 @@ TEST_F(LevelPlayer, AnObjectPutOnAFragmentGoesBackWhenItEnds) {
 
 TEST_F(LevelPlayer, AFragmentOnThePlayersOwnObjectEndsWithoutThePlayer) {
     ClassLevelPlayer* p = playerWith({"A"});
-    auto* own = p->object()->addBehaviour<TestFragment>();
+    px::Handle<TestFragment> own = p->object()->addBehaviour<TestFragment>();
     p->activate();
     ASSERT_EQ(p->arrLevelsFragments.size(), 2u);
     p->play(nullptr);
@@ -219,5 +219,5 @@ TEST_F(LevelPlayer, AFragmentOnThePlayersOwnObjectEndsWithoutThePlayer) {
     end(0);
     step(1);
     EXPECT_TRUE(p->isAlive());
-    EXPECT_FALSE(own->isAlive());
+    EXPECT_FALSE(own.get());
 }
