@@ -36,8 +36,10 @@ void ClassBaseLevelDirectionHero::continuePlay(ClassHeroGameAnimations* newHero,
     cameraApproach();
 }
 
+// With no camera, or no hero to fly to, no nearness notice would ever come: the climb goes on
+// at once.
 void ClassBaseLevelDirectionHero::cameraApproach() {
-    if (!hasCamera()) {
+    if (!hasCamera() || !hero.get()) {
         startGame();
         return;
     }

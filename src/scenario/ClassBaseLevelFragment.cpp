@@ -1,6 +1,7 @@
 #include "scenario/ClassBaseLevelFragment.h"
 
 #include "camera/ClassCamera.h"
+#include "camera/ClassCameraRacursController.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
@@ -109,28 +110,70 @@ bool ClassBaseLevelFragment::hasCamera() {
     return ClassCamera::Camera != nullptr;
 }
 
-void ClassBaseLevelFragment::camSetCanRotate(bool) {
-    // The camera's permission to rotate (isCameraCanRotate) comes with the camera work.
+void ClassBaseLevelFragment::camSetCanRotate(bool isCanRotate) {
+    if (ClassCamera* cam = ClassCamera::Camera)
+        cam->isCameraCanRotate = isCanRotate;
 }
 
-// Without a camera (or before the camera work is in) an arrival is at once.
-void ClassBaseLevelFragment::camFlyToHero(float, bool isCallBackOnArrival, int) {
+// Without a camera (or a hero to fly to) the arrival is at once, so the fragment goes on.
+void ClassBaseLevelFragment::camFlyToHero(float duration, bool isCallBackOnArrival,
+                                          int smouthMode) {
+    ClassCamera* cam = ClassCamera::Camera;
+    ClassHeroGameAnimations* h = hero.get();
+    if (!cam || !h) {
+        if (isCallBackOnArrival)
+            camComesToHero();
+        return;
+    }
+    ClassCamera::callback arrival;
     if (isCallBackOnArrival)
-        camComesToHero();
+        arrival = ClassCamera::callback(this, [this] { camComesToHero(); });
+    cam->moveToTarget(h->object(), duration, arrival, smouthMode);
 }
 
-void ClassBaseLevelFragment::camFollowTarget() {}
+void ClassBaseLevelFragment::camFollowTarget() {
+    if (ClassCamera* cam = ClassCamera::Camera)
+        cam->isStopLookOnTarget = false;
+}
 
-void ClassBaseLevelFragment::camSetDurationMove(float) {}
+void ClassBaseLevelFragment::camStopFollow() {
+    if (ClassCamera* cam = ClassCamera::Camera)
+        cam->isStopLookOnTarget = true;
+}
 
-void ClassBaseLevelFragment::camAddDurationMove(float) {}
+void ClassBaseLevelFragment::camSetDurationMove(float duration) {
+    if (ClassCamera* cam = ClassCamera::Camera)
+        cam->durationMove = duration;
+}
 
-void ClassBaseLevelFragment::camSetUpMode(float, float, bool) {}
+void ClassBaseLevelFragment::camAddDurationMove(float add) {
+    if (ClassCamera* cam = ClassCamera::Camera)
+        cam->durationMove += add;
+}
 
-void ClassBaseLevelFragment::camSetDownMode(float, float, bool) {}
+void ClassBaseLevelFragment::camSetUpMode(float duration, float addY, bool isNeedSetLimits) {
+    if (ClassCamera* cam = ClassCamera::Camera)
+        cam->setUpMode(duration, addY, isNeedSetLimits);
+}
 
-void ClassBaseLevelFragment::camOnAndFixTraking() {}
+void ClassBaseLevelFragment::camSetDownMode(float duration, float addY, bool isNeedSetLimits) {
+    if (ClassCamera* cam = ClassCamera::Camera)
+        cam->setDownMode(duration, addY, isNeedSetLimits);
+}
 
-void ClassBaseLevelFragment::camStopFollow() {}
+void ClassBaseLevelFragment::camOnAndFixTraking() {
+    if (ClassCamera* cam = ClassCamera::Camera) {
+        cam->cameraOn(true);
+        cam->fixCurrentTraking();
+    }
+}
 
-void ClassBaseLevelFragment::camFixTraking() {}
+void ClassBaseLevelFragment::camFixTraking() {
+    if (ClassCamera* cam = ClassCamera::Camera)
+        cam->fixCurrentTraking();
+}
+
+int ClassBaseLevelFragment::camAngle() {
+    ClassCameraRacursController* racurs = ClassCameraRacursController::Instance;
+    return racurs ? racurs->currentAngel : 0;
+}

@@ -61,4 +61,6 @@ protected:
     static void camOnAndFixTraking();
     static void camStopFollow();
     static void camFixTraking();
+    // The running angle of the level's towers (0 without the angle bookkeeping).
+    static int camAngle();
 };

@@ -124,6 +124,27 @@ TEST_F(Climbs, TheGoalWatchGoesOnWithTheHeroOfARestart) {
     EXPECT_FLOAT_EQ(heroNow->object()->position().y, 302.0f);
 }
 
+TEST_F(Climbs, AfterADeathTheClimbGoesOnOnceTheCameraIsBackAtTheNewHero) {
+    const std::string& started = ClassEventsName::FRAGMENT_MOVE_DIRECTION_STARTED;
+    ClassCamera* cam = gameCamera({0.0f, 0.0f, -10.0f});
+    climb<ClassUpDirectionHero>(300.0f, 100.0f);
+    world.destroy(heroNow->object());
+    step(1);
+    heroNow = spawnHero(100.0f, levelPlayer->object()->parent());
+    heroNow->tapController->setIsAllowMouseMode(false);
+    cam->isStopLookOnTarget = true;
+    events->seen.clear();
+    levelPlayer->replay();
+    step(5);
+    EXPECT_EQ(events->count(started), 0);  // the camera is still far from the hero
+    EXPECT_FALSE(heroNow->tapController->isAllowMouseMode);
+    step(60);
+    EXPECT_EQ(events->count(started), 1);
+    EXPECT_TRUE(heroNow->tapController->isAllowMouseMode);
+    EXPECT_FALSE(cam->isStopLookOnTarget);
+    EXPECT_EQ(cam->target.get(), heroNow->object());
+}
+
 TEST_F(Climbs, AClimbHandsTheHeroToTheTapsAndTheFirstLiftIsTheFirstJump) {
     climb<ClassUpDirectionHero>(300.0f, 10.0f);
     EXPECT_TRUE(heroNow->tapController->isAllowMouseMode);

@@ -8,12 +8,15 @@
 
 #include "EventLog.h"
 #include "TestFragment.h"
+#include "camera/ClassCamera.h"
+#include "camera/ClassCameraRotate.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -67,6 +70,15 @@ protected:
         h->setBodyKinematic(true);
         step(1);  // start-up
         return h;
+    }
+    // The level camera on its rig, standing where it is put and following nothing yet.
+    ClassCamera* gameCamera(const glm::vec3& position) {
+        px::Object* rig = world.createObject("CameraRotate");
+        rig->addBehaviour<ClassCameraRotate>();
+        px::Object* o = world.createObject("GameCamera", rig);
+        o->addBehaviour<px::Camera>();
+        o->setPosition(position);
+        return o->addBehaviour<ClassCamera>();
     }
     void step(int fixedSteps) {
         for (int i = 0; i < fixedSteps; ++i)
