@@ -1,5 +1,8 @@
 #include "camera/ClassCamera.h"
 
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,8 +80,11 @@ namespace {
             glm::vec3 p = camera->object()->position();
             section["pos"] = px::ReportValue::Array{p.x, p.y, p.z};
         }
-        if (racurs)
+        if (racurs) {
+            // Also at the top, where a level's run is read first.
             section["angle"] = racurs->currentAngel;
+            report["angle"] = racurs->currentAngel;
+        }
     });
     return true;
 }();
@@ -217,8 +223,8 @@ void ClassCamera::setLimitsLook() {
 }
 
 ClassLookOnTrubs* ClassCamera::currentLookTrack() const {
-    // The column of level tracks provides the track being played.
-    return nullptr;
+    const ClassComplexManager* column = ClassComplexManager::ComplexManager;
+    return column ? column->currentTrack.get() : nullptr;
 }
 
 void ClassCamera::fixCurrentTraking() {

@@ -93,4 +93,5 @@ TEST_F(CameraRigs, TheReportGivesTheCameraPositionAndTheAngle) {
     ASSERT_TRUE(report.contains("camera"));
     EXPECT_EQ(report["camera"]["pos"], nlohmann::json::array({1, 2, -10}));
     EXPECT_EQ(report["camera"]["angle"], -45);
+    EXPECT_EQ(report["angle"], -45);
 }
