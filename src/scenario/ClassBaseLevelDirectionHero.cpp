@@ -3,6 +3,7 @@
 #include "core/ClassEventsName.h"
 #include "core/ClassSensorTouch.h"
 #include "core/NotificationCenter.h"
+#include "generation/ClassComplexManager.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
@@ -70,6 +71,9 @@ void ClassBaseLevelDirectionHero::startGame() {
     if (durationCamMove >= 0.0f)
         camSetDurationMove(durationCamMove);
     startPositionControl();
+    // The grab's release and the items on the pipes go by the direction of the climb playing.
+    if (ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager)
+        manager->isModeMoveToDown = isModeDown();
     NotificationCenter::GetI()->postNotification(ClassEventsName::FRAGMENT_MOVE_DIRECTION_STARTED,
                                                  this);
     NotificationCenter::GetI()->addCallback(ClassSensorTouch::EVENT_TAP_UP, this,
@@ -127,7 +131,9 @@ void ClassBaseLevelDirectionHero::onDestroy() {
 }
 
 ClassCreatorTrubsRnd* ClassBaseLevelDirectionHero::currentTrack() const {
-    // The column of tracks (its current track) comes with the complex manager.
+    if (ClassComplexManager* column = ClassComplexManager::ComplexManager)
+        if (ClassCreatorTrubsRnd* track = column->currentTrack.get())
+            return track;
     return object()->getBehaviourInParent<ClassCreatorTrubsRnd>();
 }
 

@@ -1,8 +1,12 @@
 #include "scenario/ClassMoveToJumper.h"
 
+#include "camera/ClassCamera.h"
+#include "camera/ClassCameraRacursController.h"
 #include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
+#include "generation/ClassCreatorTrubsRnd.h"
+#include "generation/ClassTrubaJumper.h"
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
@@ -21,13 +25,14 @@ PX_REGISTER(ClassMoveToJumper) {
     PX_OP(endCamRotating);
 }
 
-void ClassMoveToJumper::setStartJumper(ClassTrubaJumper*) {
-    // Kept as jumperOnStartTrack once the jumpers are in the game.
+void ClassMoveToJumper::setStartJumper(ClassTrubaJumper* jumper) {
+    jumperOnStartTrack = jumper;
 }
 
-void ClassMoveToJumper::setEndJumper(ClassTrubaJumper*) {
-    // Kept as jumperOnEndTrack (a jumper whose endRotation is zero is marked as not turning)
-    // once the jumpers are in the game.
+void ClassMoveToJumper::setEndJumper(ClassTrubaJumper* jumper) {
+    jumperOnEndTrack = jumper;
+    if (jumper && jumper->endRotation == glm::vec3(0.0f))
+        jumper->setNotRotateJumper();
 }
 
 void ClassMoveToJumper::setPauseOnTouchJumper() {
@@ -130,6 +135,7 @@ void ClassMoveToJumper::rotateOrEnd(bool isNeedCloseHand, bool isNeedPauseBefore
         return;
     }
     hideRailings(true, false);
+    // The background cubes go under the end jumper here once they are in the game.
     if (!endJumperTurns()) {
         putHeroUnderEndJumper(true);
         letHeroTap(true);
@@ -227,48 +233,104 @@ void ClassMoveToJumper::onDestroy() {
                                                &ClassMoveToJumper::HERO_TOUCH_POL);
 }
 
-// ---- the jumpers (they come with the column of tracks) ----
+// ---- the jumpers ----
+
+ClassTrubaJumper* ClassMoveToJumper::startJumper() const {
+    return jumperOnStartTrack.get();
+}
+
+ClassTrubaJumper* ClassMoveToJumper::endJumper() const {
+    return jumperOnEndTrack.get();
+}
 
 bool ClassMoveToJumper::hasStartJumper() const {
-    return false;
+    return startJumper() != nullptr;
 }
 
 bool ClassMoveToJumper::hasEndJumper() const {
-    return false;
+    return endJumper() != nullptr;
 }
 
 bool ClassMoveToJumper::endJumperTurns() const {
-    return false;
+    ClassTrubaJumper* j = endJumper();
+    return j && !j->isNotRotateJumper;
 }
 
 float ClassMoveToJumper::endJumperLocalY() const {
-    return 0.0f;
+    ClassTrubaJumper* j = endJumper();
+    return j ? j->object()->localPosition().y : 0.0f;
 }
 
 float ClassMoveToJumper::endJumperPlateHeight() const {
-    return 0.0f;
+    ClassTrubaJumper* j = endJumper();
+    px::Object* plate = j ? j->yelow.get() : nullptr;
+    return plate ? plate->localScale().y : 0.0f;
 }
 
 float ClassMoveToJumper::startJumperCamDuration() const {
-    return durationCamMove;
+    return startJumper()->getDurCam();
 }
 
 bool ClassMoveToJumper::startJumperLooksDown() const {
-    return _isModeDown;
+    return startJumper()->getIsLookDown();
 }
 
 bool ClassMoveToJumper::startJumperIsHorizontal() const {
-    return isMoveHorizontal;
+    return startJumper()->getIsHorizontal();
 }
 
-void ClassMoveToJumper::hideRailings(bool, bool) {}
+void ClassMoveToJumper::hideRailings(bool isStart, bool isEnd) {
+    if (ClassTrubaJumper* j = startJumper(); j && isStart)
+        j->hidePerila();
+    if (ClassTrubaJumper* j = endJumper(); j && isEnd)
+        j->hidePerila();
+}
 
-void ClassMoveToJumper::putHeroUnderEndJumper(bool) {}
+void ClassMoveToJumper::putHeroUnderEndJumper(bool isUnderItsTrack) {
+    ClassHeroGameAnimations* h = hero.get();
+    ClassTrubaJumper* j = endJumper();
+    if (!h || !j)
+        return;
+    px::Object* parent = j->object();
+    if (isUnderItsTrack)
+        if (ClassCreatorTrubsRnd* t = j->track.get())
+            parent = t->object();
+    h->object()->setParent(parent, true);
+}
 
-void ClassMoveToJumper::setEndJumperRotatingResultToCamAngle() {}
+void ClassMoveToJumper::setEndJumperRotatingResultToCamAngle() {
+    if (ClassTrubaJumper* j = endJumper())
+        j->globalRotatingResult = float(camAngle());
+}
 
-void ClassMoveToJumper::activateEndJumper(bool) {}
+void ClassMoveToJumper::activateEndJumper(bool isWithCallback) {
+    ClassTrubaJumper* j = endJumper();
+    if (!j)
+        return;
+    j->activate(isWithCallback ? px::Callback(this, &ClassMoveToJumper::endJumperRotating)
+                               : px::Callback());
+}
 
-void ClassMoveToJumper::freezeHeroAxesFor(bool) {}
+void ClassMoveToJumper::freezeHeroAxesFor(bool isStartJumper) {
+    ClassTrubaJumper* j = isStartJumper ? startJumper() : endJumper();
+    ClassHeroGameAnimations* h = hero.get();
+    if (j && h)
+        h->setBodyFreezeSettings(j->settings.fixedAxis_1, j->settings.fixedAxis_2);
+}
 
-void ClassMoveToJumper::swingCameraForEndJumper() {}
+// The camera swings to the viewpoint of the new angle, then the hero is handed over.
+void ClassMoveToJumper::swingCameraForEndJumper() {
+    ClassTrubaJumper* j = endJumper();
+    ClassCameraRacursController* racurs = ClassCameraRacursController::Instance;
+    px::Object* view = racurs && j ? racurs->getCameraRacurs(
+                                         j->endRotation.x, ClassCameraRacursController::SIDE_RIGHT)
+                                   : nullptr;
+    setEndJumperRotatingResultToCamAngle();
+    ClassCamera* cam = ClassCamera::Camera;
+    if (!view || !cam) {
+        endCamRotating();
+        return;
+    }
+    cam->moveTo(view->position(), view->eulerAngles(), j->settings.speedCamRarurs,
+                px::Callback(this, &ClassMoveToJumper::endCamRotating));
+}

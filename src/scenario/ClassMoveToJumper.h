@@ -17,6 +17,8 @@ public:
     static constexpr int kFloorPushSteps = 29;
     static constexpr float kFloorPush = 15.0f;
 
+    px::Handle<ClassTrubaJumper> jumperOnStartTrack;
+    px::Handle<ClassTrubaJumper> jumperOnEndTrack;
     bool isPauseOnTouchJumper = false;
 
     void setStartJumper(ClassTrubaJumper* jumper);
@@ -48,6 +50,8 @@ private:
     void letHeroTap(bool isAllow);
 
     // The jumpers, reached only through these.
+    ClassTrubaJumper* startJumper() const;
+    ClassTrubaJumper* endJumper() const;
     bool hasStartJumper() const;
     bool hasEndJumper() const;
     bool endJumperTurns() const;
