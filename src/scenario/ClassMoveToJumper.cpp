@@ -146,10 +146,12 @@ void ClassMoveToJumper::rotateOrEnd(bool isNeedCloseHand, bool isNeedPauseBefore
     }
     putHeroUnderEndJumper(false);
     heroStopOnUp();
+    // The hands close as an automatic close: a close by the player's hand would look for a pipe
+    // to grab and, finding none on the plate, let the body fall while the jumper turns.
     if (ClassHeroGameAnimations* h = hero.get())
         if (ClassTapController* tap = h->tapController.get(); tap && isNeedCloseHand)
             if (!tap->isHandsClose)
-                tap->startCloseHands(false, object(), true);
+                tap->startCloseHands(true, object(), true);
     camAddDurationMove(0.5f);
     if (isNeedPauseBeforeStartTotate)
         ClassDelay::delayFramesCallBack(this, kPauseBeforeTurn,
