@@ -7,6 +7,7 @@
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassPositionController.h"
 #include "hero/ClassTapController.h"
 #include "platform/scene/Object.h"
 
@@ -143,6 +144,7 @@ float ClassBaseLevelDirectionHero::trackHeight() const {
 }
 
 void ClassBaseLevelDirectionHero::startPositionControl() {
-    // The hero's fall-out watch, startControl(isModeDown, currentAngel), comes with the death
-    // handling and the camera angles.
+    if (ClassHeroGameAnimations* h = hero.get())
+        if (ClassPositionController* watch = h->positionController.get())
+            watch->startControl(isModeDown(), camAngle());
 }

@@ -36,5 +36,6 @@ TEST(WinLevel, RecordedTapsReachTheNextJumperAndTheLevelEnds) {
     EXPECT_EQ(report["fragment"]["type"], "ClassMoveToJumper");
     EXPECT_EQ(report["level"], 1);
     EXPECT_TRUE(report["hero"]["alive"].get<bool>());
+    EXPECT_EQ(report["deaths"]["count"], 0);
     std::filesystem::remove_all(dir);
 }
