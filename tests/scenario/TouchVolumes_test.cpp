@@ -52,3 +52,31 @@ TEST_F(TouchVolumes, AVolumeNamingNoEventOfTheGamePostsNothing) {
     EXPECT_TRUE(events->seen.empty());
     EXPECT_TRUE(logged("ClassTriggerHeroTouch start eventName=DROP TABLE"));
 }
+
+// A level whose climb waits for a volume of its own ends when the hero gets there.
+TEST_F(TouchVolumes, ALevelsClimbEndsInItsVolume) {
+    struct Case {
+        const char* level;
+        float heroY;
+        float upSpeed;
+    };
+    for (Case c : {Case{"climb_to_top", 36.0f, 14.0f}, Case{"climb_down_to_floor", 6.0f, 0.0f}}) {
+        SCOPED_TRACE(c.level);
+        NotificationCenter::GetI()->clearCallbacks();
+        events->listen({ClassEventsName::FRAGMENT_OVERPLAY, ClassEventsName::PLAYER_OVERPLAY});
+        events->seen.clear();
+        px::Object* level = world.cloneTemplate(std::string("templates/levels/test/") + c.level);
+        auto* creator = level->getBehaviour<ClassCreatorTrubsRnd>();
+        creator->init();
+        ASSERT_NE(creator->player.get(), nullptr);
+        ClassHeroGameAnimations* h = spawnHero(c.heroY, level);
+        creator->player->activate();
+        creator->player->play(h);
+        h->setBodyKinematic(false);
+        h->body->setVelocity({0.0f, c.upSpeed, 0.0f});
+        step(120);
+        EXPECT_EQ(events->count(ClassEventsName::PLAYER_OVERPLAY), 1);
+        world.destroy(level);
+        step(1);
+    }
+}
