@@ -25,7 +25,7 @@ protected:
     }
     // The track below with its climb, and the next level's jumper (and track) on its top. The
     // plate's height sets how far above the jumper the watch's goal lies (height / 1.9).
-    void build(const glm::vec3& endRotation, float plateHeight = 0.5f) {
+    void build(const glm::vec3& endRotation, float plateHeight = 0.5f, bool isLastTrack = false) {
         below = world.cloneTemplate("templates/levels/base")->getBehaviour<ClassCreatorTrubsRnd>();
         below->init();
         ClassLevelPlayer* p = player(below->object());
@@ -40,7 +40,8 @@ protected:
         jumper->object()->setParent(below->object(), false);
         jumper->object()->setLocalPosition({jumper->deltaXpos, kHeight, 0.0f});
         next->setActive(false);
-        climb->setEndJumper(jumper);
+        if (!isLastTrack)
+            climb->setEndJumper(jumper);
         levelPlayer = p;
         heroNow = spawnHero(0.0f, below->object());
         heroNow->object()->setLocalPosition({0.0f, 40.0f, 1.0f});
@@ -174,4 +175,23 @@ TEST_F(MoveToJumper, ADyingHeroAboveTheGoalReachesNothing) {
     moveHeroTo(goal() + 3.0f);
     step(3);
     EXPECT_EQ(events->count(kTouch), 0);
+}
+
+// The last track of a column has no jumper above: landing on the floor ends it, the hero pushed
+// on along his way and his pose gone limp.
+TEST_F(MoveToJumper, TheLastTrackEndsWhenTheHeroLandsOnTheFloor) {
+    build({0.0f, 0.0f, 0.0f}, 0.5f, true);
+    moveHeroTo(kHeight + 20.0f);
+    step(3);
+    EXPECT_EQ(events->count(kTouch), 0);
+    heroNow->setBodyKinematic(false);
+    post(ClassEventsName::HERO_TOUCH_POL);
+    EXPECT_FALSE(heroNow->tapController->isAllowMouseMode);
+    step(ClassMoveToJumper::kFloorPushSteps - 1);
+    EXPECT_EQ(events->count(kOver), 0);
+    const glm::vec3 v = heroNow->body->velocity();
+    EXPECT_GT(glm::dot(v, heroNow->object()->forward()), 1.0f);
+    step(1);
+    EXPECT_EQ(events->count(kOver), 1);
+    EXPECT_FALSE(heroNow->anim.get());
 }
