@@ -25,7 +25,8 @@ protected:
     }
     // The track below with its climb, and the next level's jumper (and track) on its top. The
     // plate's height sets how far above the jumper the watch's goal lies (height / 1.9).
-    void build(const glm::vec3& endRotation, float plateHeight = 0.5f, bool isLastTrack = false) {
+    void build(const glm::vec3& endRotation, float plateHeight = 0.5f, bool isLastTrack = false,
+               float startAngle = 0.0f) {
         below = world.cloneTemplate("templates/levels/base")->getBehaviour<ClassCreatorTrubsRnd>();
         below->init();
         ClassLevelPlayer* p = player(below->object());
@@ -42,6 +43,9 @@ protected:
         next->setActive(false);
         if (!isLastTrack)
             climb->setEndJumper(jumper);
+        startJumper = world.cloneTemplate("templates/jumper")->getBehaviour<ClassTrubaJumper>();
+        startJumper->globalRotatingResult = startAngle;
+        climb->setStartJumper(startJumper);
         levelPlayer = p;
         heroNow = spawnHero(0.0f, below->object());
         heroNow->object()->setLocalPosition({0.0f, 40.0f, 1.0f});
@@ -70,6 +74,7 @@ protected:
     ClassLevelPlayer* levelPlayer = nullptr;
     ClassMoveToJumper* climb = nullptr;
     ClassTrubaJumper* jumper = nullptr;
+    ClassTrubaJumper* startJumper = nullptr;
     ClassHeroGameAnimations* heroNow = nullptr;
 };
 
@@ -194,4 +199,27 @@ TEST_F(MoveToJumper, TheLastTrackEndsWhenTheHeroLandsOnTheFloor) {
     step(1);
     EXPECT_EQ(events->count(kOver), 1);
     EXPECT_FALSE(heroNow->anim.get());
+}
+
+// The angle the level has turned to on the start jumper decides the climb's direction: beyond
+// a quarter turn the tower hangs down, at a quarter it lies sideways.
+TEST_F(MoveToJumper, TheStartJumpersAngleSetsTheDirectionAndTheCameraRate) {
+    struct Case {
+        float angle;
+        bool isDown;
+        bool isSideways;
+        float durationCam;
+    };
+    const Case cases[] = {{0, false, false, 3}, {45, false, false, 5}, {-90, false, true, 8},
+                          {90, false, true, 8}, {135, true, false, 3}, {-180, true, false, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        NotificationCenter::GetI()->clearCallbacks();
+        build({0.0f, 0.0f, 0.0f}, 0.5f, false, c.angle);
+        EXPECT_EQ(climb->isModeDown(), c.isDown);
+        EXPECT_EQ(climb->isMoveHorizontal, c.isSideways);
+        EXPECT_EQ(levelPlayer->isModeMoveDown(), c.isDown);
+        EXPECT_EQ(manager()->isModeMoveToDown, c.isDown);
+        EXPECT_FLOAT_EQ(climb->durationCamMove, c.durationCam);
+    }
 }
