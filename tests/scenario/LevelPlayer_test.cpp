@@ -221,3 +221,14 @@ TEST_F(LevelPlayer, AFragmentOnThePlayersOwnObjectEndsWithoutThePlayer) {
     EXPECT_TRUE(p->isAlive());
     EXPECT_FALSE(own.get());
 }
+
+TEST_F(LevelPlayer, TheRoofLeverStopsTheFragmentOfTheTrackBeingPlayed) {
+    ClassLevelPlayer* p = playerWith({"A", "B"});
+    ClassHeroGameAnimations* h = spawnHero(5.0f);
+    p->activate();
+    p->play(h);
+    manager()->currentPlayer = p;
+    manager()->winRychagTouched();
+    EXPECT_EQ(TestFragment::Calls.back(), "stop A");
+    EXPECT_FALSE(fragments[0]->isActive);
+}
