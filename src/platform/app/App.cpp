@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/data/DataError.h"
 #include "platform/input/Input.h"
 #include "platform/render/PlayArea.h"
@@ -81,6 +82,15 @@ bool startScene(World& world, const AppConfig& config) {
     return true;
 }
 
+// The game's settings files (physics) are read when a world is made, where a bad one can only be
+// logged; the program refuses to start on one, as it does on a broken scene.
+bool settingsAreSound() {
+    std::vector<std::string> problems = AssetLibrary::validateFolder("settings");
+    for (const std::string& problem : problems)
+        std::cerr << "pylonix: " << problem << "\n";
+    return problems.empty();
+}
+
 void noteFacts(const World& world, const AppConfig& config) {
     gFacts.scene = world.sceneName();
     gFacts.frames = world.frameCount();
@@ -112,6 +122,8 @@ int App::main(int argc, const char* const* argv) {
 int App::run(const AppConfig& config) {
     AppConfig::current() = config;
     Random::reseedGameplay(config.seed);
+    if (!settingsAreSound())
+        return 1;
     // --check-level and --generate run one of the game's level commands instead of a scene.
     if (!config.checkLevel.empty() || !config.generate.empty()) {
         AppConfig::LevelCommand command = config.checkLevel.empty()
