@@ -119,6 +119,10 @@ void JsonFiles::clear() {
     cache().clear();
 }
 
+void JsonFiles::forget(const std::string& resourceName) {
+    cache().erase(resourceName);
+}
+
 std::string JsonFiles::describe(const Json& v) {
     switch (v.type()) {
         case Json::value_t::null:

@@ -21,6 +21,8 @@ public:
     // Parses text as the file displayName would be parsed (same checks and messages).
     static Json parse(const std::string& text, const std::string& displayName);
     static void clear();
+    // Reads resourceName anew when next asked for (a file that was written again).
+    static void forget(const std::string& resourceName);
     // "a number", "a string", ... for messages.
     static std::string describe(const Json& value);
     // Whether a JSON number converts to a float or an int without leaving the type's range.
