@@ -30,12 +30,18 @@ seed fuzz_level_check $(find assets/templates/levels tests/fixtures/generation/a
 seed fuzz_replay tests/fixtures/replays/*.txt
 
 failed=0
+dictionary() {
+  case $1 in
+    fuzz_replay) echo fuzz/replay.dict ;;
+    *) echo fuzz/json.dict ;;
+  esac
+}
 for target in fuzz_scene_data fuzz_level_check fuzz_replay; do
   mkdir -p "$dir/corpus/$target" "$dir/findings" "fuzz/corpus/$target"
   log="$dir/$target.log"
   echo "== $target: ${seconds} s"
   # -timeout: an input that takes 10 s is a hang; -rss_limit_mb: memory must stay bounded.
-  if ASAN_OPTIONS="${ASAN_OPTIONS:-}" "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+  if "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -dict="$(dictionary "$target")" \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/findings/$target-" \
       "$dir/corpus/$target" "$dir/seeds/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
     grep -E "^(Done|plain driver|stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
