@@ -9,8 +9,7 @@
 #include <cstdlib>
 
 extern "C" const char* __lsan_default_options() {
-    return "suppressions=" PX_TEST_SOURCE_DIR
-           "/tests/lsan.supp:print_suppressions=0";
+    return "suppressions=" PX_TEST_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0";
 }
 
 namespace {
