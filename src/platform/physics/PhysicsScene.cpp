@@ -140,6 +140,7 @@ void PhysicsScene::attach(ColliderRecord& c, BodyRecord* owner) {
     if (!owner) {
         c.listIndex = statics_.size();
         statics_.push_back(StaticSlot{c.object, ~0ull, &c});
+        c.object->watchMoves(true);
         queueCollider(c);
         return;
     }
@@ -173,6 +174,11 @@ void PhysicsScene::detach(ColliderRecord& c) {
             statics_[c.listIndex].record->listIndex = c.listIndex;
         }
         statics_.pop_back();
+        c.object->watchMoves(false);
+        if (c.moveNoted) {
+            std::erase(movedStatics_, &c);
+            c.moveNoted = false;
+        }
     }
     c.body = nullptr;
     c.childIndex = -1;
@@ -635,13 +641,28 @@ void PhysicsScene::removeDead() {
         removeBody(*body);
 }
 
+void PhysicsScene::objectMoved(Object& object) {
+    for (const auto& b : object.behaviours()) {
+        if (!b->type()->isA(Collider::staticType()))
+            continue;
+        ColliderRecord* c = static_cast<Collider*>(b.get())->record();
+        if (c && c->isStatic() && !c->moveNoted) {
+            c->moveNoted = true;
+            movedStatics_.push_back(c);
+        }
+    }
+}
+
 void PhysicsScene::syncFromScene() {
-    // A collider put under a body leaves the list; the one moved into its place is next.
-    for (size_t i = 0; i < statics_.size();) {
-        ColliderRecord* c = statics_[i].record;
-        syncStatic(statics_[i]);
-        if (i < statics_.size() && statics_[i].record == c)
-            ++i;
+    // Only the static colliders whose objects moved are looked at: a tower of still pipes
+    // costs nothing here.
+    std::vector<ColliderRecord*> moved;
+    moved.swap(movedStatics_);
+    for (ColliderRecord* c : moved) {
+        c->moveNoted = false;
+        // A collider put under a body by an earlier one of the list is not static any more.
+        if (c->isStatic() && c->listIndex < statics_.size() && statics_[c->listIndex].record == c)
+            syncStatic(statics_[c->listIndex]);
     }
     for (size_t i = 0; i < bodies_.size(); ++i)
         syncBody(*bodies_[i]);

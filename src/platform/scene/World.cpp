@@ -335,6 +335,11 @@ void World::updateActivation(Object* o, bool parentActive) {
         updateActivation(o->children_[i], o->activeInHierarchy_);
 }
 
+void World::objectMoved(Object& object) {
+    for (auto& s : systems_)
+        s->objectMoved(object);
+}
+
 void World::layerChanged(Object* object) {
     for (auto& s : systems_)
         s->objectLayerChanged(*object);

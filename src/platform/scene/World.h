@@ -133,6 +133,7 @@ public:
     // ---- used by Object and Behaviour ----
     void registerBehaviour(Behaviour* b);
     void layerChanged(Object* object);
+    void objectMoved(Object& object);
     void activationChanged(Object* root);
     void behaviourEnabledChanged(Behaviour* b);
     // Made by the scene data module: a fresh object flagged as a prototype (never active).
