@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "platform/render/PngRowWriter.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -38,30 +40,14 @@ bool Image::writePng(const std::string& path, std::string& error) const {
         error = "cannot write an empty picture to " + path;
         return false;
     }
-    std::vector<uint8_t> rgb(size_t(width_) * size_t(height_) * 3);
-    for (size_t i = 0, n = size_t(width_) * size_t(height_); i < n; ++i)
-        for (size_t c = 0; c < 3; ++c)
-            rgb[i * 3 + c] = bytes_[i * 4 + c];
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width_);
-    image.height = png_uint_32(height_);
-    image.format = PNG_FORMAT_RGB;
-    std::string temporary = path + ".tmp";
-    if (!png_image_write_to_file(&image, temporary.c_str(), 0, rgb.data(), 0, nullptr)) {
-        error = "cannot write " + path + ": " + image.message;
-        std::remove(temporary.c_str());
+    PngRowWriter writer;
+    if (!writer.open(path, width_, height_, error))
         return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot write " + path + ": " + ec.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    const size_t stride = size_t(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        if (!writer.writeRow(bytes_.data() + size_t(y) * stride, error))
+            return false;
+    return writer.finish(error);
 }
 
 std::optional<Image> Image::readPng(const std::string& path, std::string& error) {

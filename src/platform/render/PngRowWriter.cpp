@@ -1,0 +1,122 @@
+#include "platform/render/PngRowWriter.h"
+
+#include <png.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace px {
+namespace {
+// libpng reports a failure by jumping back to the setjmp of the call that made it.
+void pngFailed(png_structp png, png_const_charp message) {
+    auto* problem = static_cast<std::string*>(png_get_error_ptr(png));
+    if (problem)
+        *problem = message ? message : "libpng failed";
+    png_longjmp(png, 1);
+}
+void pngWarning(png_structp, png_const_charp) {}
+}  // namespace
+
+PngRowWriter::~PngRowWriter() {
+    discard();
+}
+
+void PngRowWriter::discard() {
+    if (png_) {
+        auto png = static_cast<png_structp>(png_);
+        auto info = static_cast<png_infop>(info_);
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        png_ = info_ = nullptr;
+    }
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+        std::remove(temporary_.c_str());
+    }
+}
+
+bool PngRowWriter::fail(std::string& error) {
+    error = "cannot write " + path_ + ": " + problem_;
+    discard();
+    return false;
+}
+
+bool PngRowWriter::open(const std::string& path, int width, int height, std::string& error) {
+    discard();
+    path_ = path;
+    temporary_ = path + ".tmp";
+    problem_ = "the picture could not be encoded";
+    height_ = height;
+    rowsWritten_ = 0;
+    if (width <= 0 || height <= 0) {
+        error = "cannot write an empty picture to " + path;
+        return false;
+    }
+    file_ = std::fopen(temporary_.c_str(), "wb");
+    if (!file_) {
+        problem_ = "cannot open " + temporary_;
+        return fail(error);
+    }
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &problem_, pngFailed, pngWarning);
+    png_ = png;
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    info_ = info;
+    if (!png || !info)
+        return fail(error);
+    if (setjmp(png_jmpbuf(png)))
+        return fail(error);
+    png_init_io(png, file_);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Screenshots are in sRGB, as the screen showed them.
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_write_info(png, info);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    return true;
+}
+
+bool PngRowWriter::writeRow(const uint8_t* rgba, std::string& error) {
+    auto png = static_cast<png_structp>(png_);
+    if (!png || rowsWritten_ >= height_) {
+        error = "cannot write " + path_ + ": no row is expected";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png)))
+        return fail(error);
+    png_write_row(png, rgba);
+    ++rowsWritten_;
+    return true;
+}
+
+bool PngRowWriter::finish(std::string& error) {
+    auto png = static_cast<png_structp>(png_);
+    if (!png || rowsWritten_ != height_) {
+        problem_ = "the picture is missing rows";
+        return fail(error);
+    }
+    if (setjmp(png_jmpbuf(png)))
+        return fail(error);
+    png_write_end(png, static_cast<png_infop>(info_));
+    auto info = static_cast<png_infop>(info_);
+    png_destroy_write_struct(&png, &info);
+    png_ = info_ = nullptr;
+    // A full disk shows when the last bytes go out.
+    int closed = std::fclose(file_);
+    file_ = nullptr;
+    if (closed != 0) {
+        std::remove(temporary_.c_str());
+        error = "cannot write " + path_ + ": the disk refused the last bytes";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary_, path_, ec);
+    if (ec) {
+        std::remove(temporary_.c_str());
+        error = "cannot write " + path_ + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace px
