@@ -772,8 +772,11 @@ void PhysicsScene::writeBack() {
             ++depth;
         writeOrder_.emplace_back(depth, b.get());
     }
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    // A stable insertion sort: the list is short and nearly always in order already, and this
+    // runs every step (std::stable_sort would ask for a buffer each time).
+    for (size_t i = 1; i < writeOrder_.size(); ++i)
+        for (size_t j = i; j > 0 && writeOrder_[j - 1].first > writeOrder_[j].first; --j)
+            std::swap(writeOrder_[j - 1], writeOrder_[j]);
     for (auto& [depth, b] : writeOrder_) {
         btTransform pose = b->bullet->getWorldTransform();
         if (b->rotationFrozen) {
