@@ -1,5 +1,6 @@
 #include "camera/ClassSandboxCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/Object.h"
@@ -10,6 +11,15 @@ PX_REGISTER(ClassSandboxCamera) {
     PX_FIELD(offset);
     PX_FIELD(lookOffset);
     PX_FIELD(followSpeed);
+    PX_FIELD(maxBelow);
+    PX_FIELD(maxAbove);
+}
+
+float ClassSandboxCamera::follow(float height, float targetY, float blend, float maxBelow,
+                                 float maxAbove) {
+    height += (targetY - height) * blend;
+    return std::clamp(height, targetY - std::max(maxAbove, 0.0f),
+                      targetY + std::max(maxBelow, 0.0f));
 }
 
 void ClassSandboxCamera::start() {
@@ -24,7 +34,7 @@ void ClassSandboxCamera::lateUpdate() {
         return;
     glm::vec3 p = t->position();
     float blend = 1.0f - std::exp(-followSpeed * world().unscaledDeltaTime());
-    height_ += (p.y - height_) * blend;
+    height_ = follow(height_, p.y, blend, maxBelow, maxAbove);
     glm::vec3 focus(0.0f, height_, 0.0f);
     object()->setPosition(focus + offset);
     object()->lookAt(focus + lookOffset);

@@ -7,6 +7,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/SystemLanguage.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Translation.h"
 
 PX_REGISTER(ClassLocalizeText) {
     PX_FIELD(textField);
@@ -24,7 +25,7 @@ struct Translation {
 
 // Keyed by the English source wording. Two Russian texts carry a Latin letter on purpose: the
 // "o" of "oценить" and the "c" of "cхватиться".
-constexpr std::array<Translation, 23> kTable = {{
+constexpr std::array<Translation, 26> kTable = {{
     {"Gift to you!", "Вам подарок!", "Gift to you!"},
     {"Could you review the game?", "Хотите oценить игру?", "Would you rate the game?"},
     {"Great job!", "Отличная работа!", "Great job!"},
@@ -54,7 +55,23 @@ constexpr std::array<Translation, 23> kTable = {{
     {"Leaderboard", "Рекорды", "Leaderboard"},
     {"Sign Out", "Разлогиниться", "Sign Out"},
     {"Loading...", "Загрузка...", "Loading..."},
+    // The saved-data banner.
+    {"Saved progress was damaged. It was put aside, and the game starts afresh.",
+     "Сохранённая игра была повреждена. Её отложили в сторону, и игра начинается заново.",
+     "Saved progress was damaged. It was put aside, and the game starts afresh."},
+    {"Saved progress is damaged. You can play on, but progress is lost when the game closes.",
+     "Сохранённая игра повреждена. Можно играть дальше, но прогресс пропадёт при выходе.",
+     "Saved progress is damaged. You can play on, but progress is lost when the game closes."},
+    {"Progress cannot be saved. You can play on, but new progress is lost when the game closes.",
+     "Прогресс не сохраняется. Можно играть дальше, но новый прогресс пропадёт при выходе.",
+     "Progress cannot be saved. You can play on, but new progress is lost when the game closes."},
 }};
+
+// Engine screens with words (the saved-data banner) read them from this table too.
+[[maybe_unused]] const bool gLookupHandedIn = [] {
+    px::Translation::setLookup(&ClassLocalizeText::GetText);
+    return true;
+}();
 }  // namespace
 
 std::string ClassLocalizeText::GetText(const std::string& key) {

@@ -47,13 +47,24 @@ void ClassSound::Init() {
 
 ClassSound* ClassSound::GetSoundObject(const std::string& name, px::Object* parent,
                                        bool singleton) {
+    return makeSoundObject(name, path + name, parent, singleton);
+}
+
+ClassSound* ClassSound::GetSoundObject(const px::AssetRef& clip, px::Object* parent,
+                                       bool singleton) {
+    const std::string name = clip.path.substr(clip.path.find_last_of('/') + 1);
+    return makeSoundObject(name, clip.path, parent, singleton);
+}
+
+ClassSound* ClassSound::makeSoundObject(const std::string& name, const std::string& resource,
+                                        px::Object* parent, bool singleton) {
     if (singleton) {
         std::erase_if(ArrSounds, [](const px::Handle<ClassSound>& h) { return !h.get(); });
         for (const auto& h : ArrSounds)
             if (ClassSound* s = h.get(); s && s->isSinglton && s->nameClip == name)
                 return s;
     }
-    px::AudioClipPtr clip = px::AudioEngine::get().loadClip(path + name);
+    px::AudioClipPtr clip = resource.empty() ? nullptr : px::AudioEngine::get().loadClip(resource);
     if (!clip) {
         px::Log::write(px::Log::Level::Error, "ClassSound GetSoundObject clip==null! " + name);
         return nullptr;
@@ -66,7 +77,7 @@ ClassSound* ClassSound::GetSoundObject(const std::string& name, px::Object* pare
     sound->nameClip = name;
     sound->source_->setClip(clip);
     sound->source_->setGroup(px::AudioGroup::Sound);
-    ArrSounds.push_back(sound);
+    sound->joinArrSounds();
     return sound;
 }
 
@@ -76,6 +87,32 @@ ClassSound* ClassSound::InitAndPlay(const std::string& name, float volume, bool 
     if (sound)
         sound->play(volume, destroyAfterOver, loop, delay);
     return sound;
+}
+
+ClassSound* ClassSound::InitAndPlay(const px::AssetRef& clip, float volume, bool destroyAfterOver,
+                                    bool loop, uint64_t delay) {
+    ClassSound* sound = GetSoundObject(clip, nullptr, false);
+    if (sound)
+        sound->play(volume, destroyAfterOver, loop, delay);
+    return sound;
+}
+
+// Sound objects of scene data and templates are made by the scene builder and by cloning, not
+// by GetSoundObject: they join the list when they come alive.
+void ClassSound::awake() {
+    Super::awake();
+    joinArrSounds();
+    // Scene data names the clip; a copy or an object made on demand already holds it.
+    if (!source_->clip() && !nameClip.empty()) {
+        source_->setClip(px::AudioEngine::get().loadClip(path + nameClip));
+        source_->setGroup(px::AudioGroup::Sound);
+    }
+}
+
+void ClassSound::joinArrSounds() {
+    px::Handle<ClassSound> me(this);
+    if (std::find(ArrSounds.begin(), ArrSounds.end(), me) == ArrSounds.end())
+        ArrSounds.push_back(me);
 }
 
 void ClassSound::SetIsMute(bool isMute) {

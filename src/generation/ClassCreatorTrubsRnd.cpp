@@ -15,6 +15,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/World.h"
+#include "platform/tween/Tweens.h"
 #include "track/ClassBeton.h"
 #include "track/ClassFishka.h"
 #include "track/ClassPruzhina.h"
@@ -392,4 +393,63 @@ px::Routine ClassCreatorTrubsRnd::waitHideAllTrubs() {
     startLookOnTrubs();
     if (NotificationCenter* bus = NotificationCenter::GetI())
         bus->postNotification(ClassEventsName::LEVEL_TRACK_CREATED, this);
+}
+
+void ClassCreatorTrubsRnd::createDeltaPosForEffect(px::Object* parent) {
+    px::Object* self = object();
+    startPos = self->localPosition();
+    if (parent) {
+        px::Object* ownParent = self->parent();
+        self->setParent(parent, true);
+        self->setLocalPosition(self->localPosition() + deltaYPosEffect);
+        self->setParent(ownParent, true);
+    }
+    isNeedDeltaBack = true;
+}
+
+void ClassCreatorTrubsRnd::goOnStartPosInJumper(px::Callback method_in) {
+    action = std::move(method_in);
+    if (!isNeedDeltaBack) {
+        action();
+        return;
+    }
+    // A track that is not shown could never run its settle: it is put back at once, so the
+    // caller still hears that it is in place.
+    if (!object()->activeInHierarchy()) {
+        px::logWarning("ClassCreatorTrubsRnd", "goOnStartPosInJumper", "track", object()->name(),
+                       "problem", "the track is not active", "then", "it is put back at once");
+        object()->setLocalPosition(startPos);
+        action();
+        return;
+    }
+    if (ClassSound* s = soundRotate.get())
+        s->play(0.5f, false, false, 0);
+    if (ClassSound* s = soundAttle.get())
+        s->play(1.0f, false, false, 0);
+    startRoutine(settleBack());
+}
+
+px::Routine ClassCreatorTrubsRnd::settleBack() {
+    co_await px::nextFixedStep();
+    px::Tweens::moveLocal(
+        object(), startPos, kSettleDuration,
+        {.ease = px::Ease::InCubic, .onComplete = {this, &ClassCreatorTrubsRnd::onSettledBack}});
+}
+
+void ClassCreatorTrubsRnd::onSettledBack() {
+    if (ClassSound* s = soundRotate.get())
+        s->stop();
+    if (ClassSound* s = soundClose.get())
+        s->play(0.9f, false, false, 0);
+    startRoutine(flashAfterSettle());
+}
+
+px::Routine ClassCreatorTrubsRnd::flashAfterSettle() {
+    for (int i = 0; i < kStepsBeforeSettleFlash; ++i)
+        co_await px::nextFixedStep();
+    if (ClassSound* s = soundElectro.get())
+        s->play(1.0f, false, false, 0);
+    // The effect manager's single plasma burst at the track and its blue light under it play
+    // here once it has them.
+    action();
 }

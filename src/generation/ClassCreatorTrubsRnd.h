@@ -19,6 +19,9 @@ class ClassCreatorTrubsRnd : public ClassControllerTrubs {
 public:
     // The last generated pipe's top stays this far below the track's height at least.
     static constexpr float kTopGap = 15.0f;
+    // A shifted track settles back in this many seconds and flashes this many steps later.
+    static constexpr float kSettleDuration = 0.7f;
+    static constexpr int kStepsBeforeSettleFlash = 15;
     // The most pipes one build registers: a guard against settings that would never fill the
     // tower (a height of a hair), not a limit any level comes near.
     static constexpr size_t kMaxTrubsPerBuild = 10000;
@@ -78,6 +81,12 @@ public:
     // After a win: the pipes and items go, the placeholder column stands again as a solid.
     void removeTrubs();
     void addNewAlgoritmsBasedOnTrack(std::vector<px::Handle<ClassCreatorTrubsRnd>> list);
+    // Shifts the track by deltaYPosEffect in the coordinates of parent (its place stays its
+    // own parent's) so that it can settle back into place later.
+    void createDeltaPosForEffect(px::Object* parent);
+    // Lets a shifted track settle back (sound, then the flash) and calls method_in when it is
+    // in place; a track that was never shifted calls at once.
+    void goOnStartPosInJumper(px::Callback method_in);
 
     // Whether the last build stopped early on bad settings (see the log for why).
     bool isBuildStopped() const { return isBuildStopped_; }
@@ -101,6 +110,9 @@ private:
     bool stopBuild(const char* problem, const std::string& truba);
     int countBelow(const std::string& className) const;
     px::Routine waitHideAllTrubs();
+    px::Routine settleBack();
+    void onSettledBack();
+    px::Routine flashAfterSettle();
 
     bool isBuildStopped_ = false;
 };

@@ -1,8 +1,7 @@
 #include "generation/PipeKind.h"
 
 ClassTruba* pipeKindOf(const px::Object& pipe) {
-    std::vector<ClassTruba*> kinds = pipe.getBehaviours<ClassTruba>();
-    return kinds.empty() ? nullptr : kinds.back();
+    return ClassTruba::kindOf(pipe);
 }
 
 float pipeTopOf(const ClassTruba& truba) {

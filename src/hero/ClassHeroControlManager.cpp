@@ -1,28 +1,261 @@
 #include "hero/ClassHeroControlManager.h"
 
+#include "camera/ClassCamera.h"
+#include "camera/ClassCameraRacursController.h"
+#include "core/ClassEventsName.h"
+#include "core/NotificationCenter.h"
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
+#include "generation/ClassTrubaJumper.h"
+#include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Random.h"
+#include "platform/scene/World.h"
 #include "track/ClassActionHitBeton.h"
 
 ClassHeroControlManager* ClassHeroControlManager::HeroControlManager = nullptr;
 
 PX_REGISTER(ClassHeroControlManager) {
+    PX_FIELD(autoTester);
     PX_FIELD(hero);
+    PX_FIELD(complexManager);
+    PX_FIELD(prefHero);
+    PX_FIELD(redScreen);
     PX_FIELD(startLevelPosition);
     PX_FIELD(safeLevelPosition);
+    PX_FIELD(pauseAfterDie);
     PX_FIELD(addToStartY);
+    PX_FIELD(standartPauseAfterDie);
     PX_FIELD(isModeMoveToDown);
+    PX_FIELD(startPlaceOnTrack);
+    PX_FIELD(startRotationOnTrack);
     PX_OP(winRychagTouched);
+    PX_OP(playPlayer);
+    PX_OP(restore);
+    PX_OP(replay);
+    PX_OP(replayFromPause);
 }
 
 void ClassHeroControlManager::awake() {
     HeroControlManager = this;
 }
 
+void ClassHeroControlManager::start() {
+    subscribe(true);
+}
+
 void ClassHeroControlManager::onDestroy() {
     if (HeroControlManager == this)
         HeroControlManager = nullptr;
+    subscribe(false);
+}
+
+void ClassHeroControlManager::subscribe(bool on) {
+    NotificationCenter* bus = NotificationCenter::GetI();
+    if (!bus)
+        return;
+    using Self = ClassHeroControlManager;
+    const std::pair<const std::string*, void (Self::*)(px::Behaviour*)> handlers[] = {
+        {&ClassEventsName::LEVEL_COMPLETED_HALF, &Self::LEVEL_COMPLETED_HALF},
+        {&ClassEventsName::FRAGMENT_LEVEL_COMPLETE, &Self::FRAGMENT_LEVEL_COMPLETE},
+        {&ClassEventsName::PLAYER_OVERPLAY, &Self::PLAYER_OVERPLAY},
+        {&ClassEventsName::TRENNING_CONTROLLER_WIN, &Self::TRENNING_CONTROLLER_WIN},
+    };
+    for (const auto& [event, handler] : handlers) {
+        if (on)
+            bus->addCallback(*event, this, handler);
+        else
+            bus->removeCallback(*event, this, handler);
+    }
+}
+
+void ClassHeroControlManager::post(const std::string& event, px::Behaviour* arg) {
+    if (NotificationCenter* bus = NotificationCenter::GetI())
+        bus->postNotification(event, arg);
+}
+
+void ClassHeroControlManager::lockTaps(bool locked) const {
+    if (ClassHeroGameAnimations* h = hero.get())
+        if (ClassTapController* tap = h->tapController.get())
+            tap->setIsAllowMouseMode(!locked);
+}
+
+ClassHeroGameAnimations* ClassHeroControlManager::activate(int numLevel, int numGroup,
+                                                           bool isAllowStaticAnimation) {
+    pauseAfterDie = standartPauseAfterDie;
+    ClassComplexManager* column = complexManager.get();
+    if (column)
+        column->activateFirstTrack(numLevel, numGroup);
+    ClassHeroGameAnimations* h = hero.get();
+    if (!h) {
+        px::logWarning("ClassHeroControlManager", "activate", "numLevel", numLevel, "problem",
+                       "no hero in the scene");
+        return nullptr;
+    }
+    h->object()->setActive(true);
+    h->heroManager = this;
+    lockTaps(true);
+    placeOnCurrentTrack(*h, false);
+    // The hero's rockets are offered here when the track has mushrooms, once he has rockets.
+    h->activateStartSettings();
+    ClassTrubaJumper* first = column ? column->firstJumper.get() : nullptr;
+    if (first)
+        h->setBodyFreezeSettings(first->settings.fixedAxis_1, first->settings.fixedAxis_2);
+    h->isAllowStaticAnimation = isAllowStaticAnimation;
+    placeCameraForLevelStart(*h);
+    if (first) {
+        first->createPerila();
+        first->showTextLevel();
+    }
+    if (column)
+        column->createSecondTrack();
+    return h;
+}
+
+// On the current track's first pipe: at the start place (a new level), or where he is now in
+// the world (a new hero at a saved place).
+void ClassHeroControlManager::placeOnCurrentTrack(ClassHeroGameAnimations& h,
+                                                  bool keepWorldPosition) const {
+    const ClassComplexManager* column = complexManager.get();
+    ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr;
+    px::Object* o = h.object();
+    if (!track)
+        return;
+    o->setParent(track->object(), keepWorldPosition);
+    o->setLocalEulerAngles(startRotationOnTrack);
+    if (!keepWorldPosition)
+        o->setLocalPosition(startPlaceOnTrack + glm::vec3(0.0f, addToStartY, 0.0f));
+}
+
+// The camera takes the angle point of the first jumper's turn on the right side, the jumper
+// keeps the running angle, and the camera follows from there.
+void ClassHeroControlManager::placeCameraForLevelStart(ClassHeroGameAnimations& h) {
+    handCameraPoints(h);
+    ClassCameraRacursController* racurs = ClassCameraRacursController::Instance;
+    const ClassComplexManager* column = complexManager.get();
+    ClassTrubaJumper* first = column ? column->firstJumper.get() : nullptr;
+    if (!racurs || !first)
+        return;
+    px::Object* point =
+        racurs->getCameraRacurs(first->endRotation.x, ClassCameraRacursController::SIDE_RIGHT);
+    first->globalRotatingResult = float(racurs->currentAngel);
+    ClassCamera* camera = ClassCamera::Camera;
+    if (point && camera) {
+        camera->object()->setPosition(point->position());
+        camera->object()->setRotation(point->rotation());
+        camera->fixCurrentTraking();
+    }
+    // The background cubes start turning with the camera from the jumper's angle here once
+    // they are in the game.
+}
+
+void ClassHeroControlManager::handCameraPoints(ClassHeroGameAnimations& h) {
+    if (ClassCameraRacursController* racurs = ClassCameraRacursController::Instance)
+        racurs->activate(h.arrCamsRacurs);
+}
+
+void ClassHeroControlManager::playPlayer() {
+    const ClassComplexManager* column = complexManager.get();
+    ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr;
+    currentPlayer = track ? track->player : px::Handle<px::Behaviour>{};
+    // The player of the track is activated and plays the hero here once tracks have players.
+    // The hero's colours are reset here once the red pipe's action is on him.
+    saveSafePosition();
+    saveStartLevelPosition();
+    post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
+}
+
+void ClassHeroControlManager::trackReadyToPlay() {
+    // Whether the hero's rockets are offered on the current track is decided here once he has
+    // rockets.
+}
+
+void ClassHeroControlManager::heroRed() {
+    // The red warning screen starts here once it is in the scene.
+}
+
+void ClassHeroControlManager::heroWillDied() {
+    lockTaps(true);
+    if (ClassHeroGameAnimations* h = hero.get())
+        if (px::Rigidbody* body = h->body.get())
+            body->setConstraints(px::Freeze::None);
+    post(ClassEventsName::HERO_WILL_DIED, this);
+}
+
+void ClassHeroControlManager::heroDied(float, int) {
+    // Every fire pipe stops here, and the current track's moving concrete pipes move on, once
+    // the track has them.
+    post(ClassEventsName::HERO_DIED, this);
+}
+
+void ClassHeroControlManager::createNewHero(bool isPosSafePos) {
+    pauseAfterDie = standartPauseAfterDie;
+    // The dead hero's remains would still take taps: only one hero lives at a time.
+    if (ClassHeroGameAnimations* old = hero.get())
+        world().destroy(old->object());
+    px::Object* o = world().cloneTemplate(prefHero.path, nullptr);
+    ClassHeroGameAnimations* h = o ? o->getBehaviour<ClassHeroGameAnimations>() : nullptr;
+    if (!h) {
+        px::logError("ClassHeroControlManager", "createNewHero", "prefHero", prefHero.path,
+                     "problem", "not a hero template");
+        if (o)
+            world().destroy(o);
+        hero = nullptr;
+        return;
+    }
+    o->setPosition(isPosSafePos ? safeLevelPosition : startLevelPosition);
+    placeOnCurrentTrack(*h, true);
+    h->heroManager = this;
+    hero = h;
+    // Until a level player continues the climb, the new hero holds still where he is put.
+    if (!currentPlayer.get())
+        h->activateStartSettings();
+    handCameraPoints(*h);
+    // The shells on deactivated pipes show again here once the item placer has shells.
+    post(ClassEventsName::NEW_HERO_CREATED, this);
+}
+
+void ClassHeroControlManager::restore() {
+    createNewHero(true);
+    startRoutine(continueAfterStep());
+}
+
+px::Routine ClassHeroControlManager::continueAfterStep() {
+    co_await px::nextFixedStep();
+    // The level player continues from the safe place here once tracks have players; the fire
+    // pipes start again with their first pause once the track has them.
+    post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
+}
+
+void ClassHeroControlManager::replay() {
+    isReplayImidently = false;
+    // The fire pipes start again with their first pause here once the track has them.
+    createNewHero(false);
+    startRoutine(replayAfterStep());
+}
+
+px::Routine ClassHeroControlManager::replayAfterStep() {
+    co_await px::nextFixedStep();
+    // The level player replays its fragment here once tracks have players.
+    saveSafePosition();
+    post(ClassEventsName::REPLAY_LEVEL, this);
+    post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
+}
+
+void ClassHeroControlManager::replayFromPause() {
+    if (ClassHeroGameAnimations* h = hero.get()) {
+        // He breaks apart at his hands' reach once the death controller can break him; until
+        // then he is taken away whole.
+        world().destroy(h->object());
+        hero = nullptr;
+    }
+    pauseAfterDie = kPauseAfterDieFromPause;
+    isReplayImidently = true;
+    post(ClassEventsName::HERO_WILL_DIED, this);
 }
 
 void ClassHeroControlManager::saveSafePosition() {
@@ -35,6 +268,45 @@ void ClassHeroControlManager::saveStartLevelPosition() {
         startLevelPosition = h->object()->position();
 }
 
+void ClassHeroControlManager::allowStatAnimWithCloseHands() {
+    isAllowAnim = true;
+    startRoutine(waitFirstStartPose());
+}
+
+px::Routine ClassHeroControlManager::waitFirstStartPose() {
+    for (int i = 0; i < kStepsBeforeFirstPose; ++i)
+        co_await px::nextFixedStep();
+    playNextStartPose();
+}
+
+void ClassHeroControlManager::playNextStartPose() {
+    ClassHeroGameAnimations* h = hero.get();
+    if (!h || !isAllowAnim || isAnimating)
+        return;
+    if (ClassTapController* tap = h->tapController.get())
+        tap->setHeroOnStartLevel();
+    const int pose = controllRandomStaticAnim.getRndNum();
+    if (pose >= 0 && pose < int(kStartPoses.size()))
+        h->playAnimate(std::string(kStartPoses[size_t(pose)]));
+    isAnimating = true;
+    startRoutine(waitNextStartPose(px::Random::gameplay().range(kMinStepsOfPose, kMaxStepsOfPose)));
+}
+
+px::Routine ClassHeroControlManager::waitNextStartPose(int steps) {
+    for (int i = 0; i < steps; ++i)
+        co_await px::nextFixedStep();
+    if (!isAllowAnim || !hero.get())
+        co_return;
+    isAnimating = false;
+    playNextStartPose();
+}
+
+void ClassHeroControlManager::stopStatAnimWithCloseHands() {
+    stopAllRoutines();
+    isAllowAnim = false;
+    isAnimating = false;
+}
+
 void ClassHeroControlManager::winRychagTouched() {
     ClassHeroGameAnimations* h = hero.get();
     if (!h)
@@ -45,6 +317,12 @@ void ClassHeroControlManager::winRychagTouched() {
             tap->startCloseHands(false, object(), true);
     }
     h->setBodyKinematic(true);
+    // The level player stops here once tracks have players.
+    const ClassComplexManager* column = complexManager.get();
+    if (ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr) {
+        track->stopLookOnTrubs();
+        track->removeTrubs();
+    }
 }
 
 void ClassHeroControlManager::clearWaitMouseUpCorotines() {
@@ -56,3 +334,24 @@ void ClassHeroControlManager::clearWaitMouseUpCorotines() {
         beton->clearAllCorotinesInvokes();
     }
 }
+
+void ClassHeroControlManager::LEVEL_COMPLETED_HALF(px::Behaviour*) {
+    // The hero's colours are reset here once the red pipe's action is on him.
+    if (NotificationCenter* bus = NotificationCenter::GetI())
+        bus->removeCallback(ClassEventsName::LEVEL_COMPLETED_HALF, this,
+                            &ClassHeroControlManager::LEVEL_COMPLETED_HALF);
+}
+
+void ClassHeroControlManager::FRAGMENT_LEVEL_COMPLETE(px::Behaviour*) {}
+
+void ClassHeroControlManager::PLAYER_OVERPLAY(px::Behaviour*) {
+    ClassComplexManager* column = complexManager.get();
+    if (!column)
+        return;
+    column->setNextTrack();
+    if (column->currentTrack.get())
+        playPlayer();
+    // The background cubes remove their lowest hidden cubes here once they exist.
+}
+
+void ClassHeroControlManager::TRENNING_CONTROLLER_WIN(px::Behaviour*) {}

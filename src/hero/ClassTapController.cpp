@@ -19,6 +19,7 @@ PX_REGISTER(ClassTapController) {
     PX_FIELD(isMouseDown);
     PX_FIELD(isHeroOnStartLevelWithCloseHands);
     PX_FIELD(isCloseHandsAuto);
+    PX_FIELD(startPose);
 }
 
 void ClassTapController::start() {
@@ -58,6 +59,10 @@ void ClassTapController::startCloseHands(bool isAuto, px::Object*, bool playAnim
         h->playAnimate(std::string("HandsCloseBeforeJump"));
     } else if (isHeroOnStartLevelWithCloseHands) {
         isAuto = true;
+        // His hands are closed on the pipe from the first frame: the claws must show it, not
+        // stand open as the model is built.
+        if (!startPose.empty())
+            h->playAnimate(startPose);
     }
     isHandsClose = true;
     isMouseDown = true;

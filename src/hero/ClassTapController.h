@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "hero/ClassBaseHeroController.h"
 
 class ClassSound;
@@ -16,6 +18,8 @@ public:
     bool isMouseDown = false;
     bool isHeroOnStartLevelWithCloseHands = false;
     bool isCloseHandsAuto = false;
+    // The pose of a hero who starts a level holding his pipe: a clip that draws the claws shut.
+    std::string startPose = "HeadUpHandClose";
 
     void start() override;
     void onDestroy() override;

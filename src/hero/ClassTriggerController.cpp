@@ -25,7 +25,7 @@ void ClassTriggerController::onTrigger(px::Collider& other) {
     if (!isNeedTestTrigger)
         return;
     px::Object* o = other.object();
-    if (auto* pipe = o->getBehaviour<ClassTruba>()) {
+    if (ClassTruba* pipe = ClassTruba::kindOf(*o)) {
         // The first family that matches takes the pipe; other kinds can never be grabbed.
         if (pipe->type()->isA(ClassBeton::staticType()))
             betinHit = pipe;

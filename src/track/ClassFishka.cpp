@@ -21,7 +21,7 @@ PX_REGISTER(ClassFishka) {
 void ClassFishka::start() {
     Super::start();
     if (!myTruba && object()->parent())
-        myTruba = object()->parent()->getBehaviour<ClassTruba>();
+        myTruba = ClassTruba::kindOf(*object()->parent());
 }
 
 void ClassFishka::playDefouldSound() {}

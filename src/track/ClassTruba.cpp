@@ -5,9 +5,14 @@
 
 #include "generation/StructFishka.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/World.h"
 #include "track/ClassFishka.h"
+
+ClassTruba* ClassTruba::kindOf(const px::Object& pipe) {
+    return pipe.getBehaviour<ClassTruba>();
+}
 
 PX_REGISTER(ClassTruba) {
     PX_FIELD(indInArray);

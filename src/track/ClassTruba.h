@@ -17,6 +17,12 @@ public:
     // Returned by the free-height search when no height is free.
     static constexpr float kNoFreeHeight = -100.0f;
 
+    // The kind of a pipe object: its first pipe behaviour. A pipe template is the pipe base
+    // (collider and mesh, no pipe behaviour) plus one kind behaviour, and a template that
+    // extends a kind template keeps that kind first, whatever it adds after it. The grab, the
+    // items, the generator and the level checker all read a pipe's kind through here.
+    static ClassTruba* kindOf(const px::Object& pipe);
+
     int indInArray = 0;
     int stepsForFishkas = 1;
     bool isOutFormArray = false;

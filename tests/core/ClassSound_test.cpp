@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "core/ClassMusic.h"
@@ -129,12 +131,14 @@ TEST_F(SoundTest, EveryClipTheGameNamesIsRendered) {
              at = text.find(call + "(\"", at + 1)) {
             size_t begin = at + call.size() + 2;
             size_t end = text.find('"', begin);
-            if (end != std::string::npos) names.insert(folder + text.substr(begin, end - begin));
+            if (end != std::string::npos)
+                names.insert(folder + text.substr(begin, end - begin));
         }
     };
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(PX_TEST_SOURCE_DIR "/src")) {
-        if (entry.path().extension() != ".cpp") continue;
+        if (entry.path().extension() != ".cpp")
+            continue;
         std::ifstream in(entry.path());
         std::string text((std::istreambuf_iterator<char>(in)), {});
         namesAfter(text, "GetSoundObject", "sounds/");
@@ -146,4 +150,60 @@ TEST_F(SoundTest, EveryClipTheGameNamesIsRendered) {
         names.insert(n);
     for (const std::string& name : names)
         EXPECT_TRUE(engine().loadClip(name)) << name << " is not rendered";
+}
+
+// However a sound object is made, pausing all sounds reaches it.
+TEST_F(SoundTest, EverySoundObjectJoinsTheListThatPausingWalks) {
+    struct Case {
+        const char* name;
+        std::function<ClassSound*(px::World&)> make;
+    };
+    const Case cases[] = {
+        {"on demand",
+         [](px::World&) { return ClassSound::GetSoundObject("metal", nullptr, false); }},
+        {"from scene data",
+         [](px::World& w) {
+             px::Object* o = w.createObject("Authored");
+             o->setActive(false);  // built inactive, its fields set, then made live
+             auto* s = o->addBehaviour<ClassSound>();
+             s->nameClip = "metal";
+             o->setActive(true);
+             return s;
+         }},
+        {"cloned from a template",
+         [](px::World& w) {
+             ClassSound* original = ClassSound::GetSoundObject("metal", nullptr, false);
+             return w.clone(original->object())->getBehaviour<ClassSound>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClassSound* s = c.make(world);
+        ASSERT_NE(s, nullptr);
+        px::Handle<ClassSound> handle = s;
+        EXPECT_EQ(std::count(ClassSound::ArrSounds.begin(), ClassSound::ArrSounds.end(), handle),
+                  1);
+        s->play(0.5f, false, true, 0);
+        ASSERT_TRUE(s->audioSours()->isPlaying());
+        ClassSound::SetPauseAll();
+        EXPECT_TRUE(s->audioSours()->isPaused());
+        ClassSound::SetContinueAll();
+        EXPECT_TRUE(s->audioSours()->isPlaying());
+        world.destroy(s->object());
+        run(0.1f);
+    }
+}
+
+TEST_F(SoundTest, AClipAndItsNameFindTheSameSharedObject) {
+    ClassSound* byClip = ClassSound::GetSoundObject(px::AssetRef{"sounds/metal"}, nullptr, true);
+    ASSERT_NE(byClip, nullptr);
+    EXPECT_EQ(ClassSound::GetSoundObject("metal", nullptr, true), byClip);
+    EXPECT_EQ(byClip->nameClip, "metal");
+    EXPECT_EQ(ClassSound::GetSoundObject(px::AssetRef{}, nullptr, false), nullptr);
+    EXPECT_EQ(ClassSound::GetSoundObject(px::AssetRef{"sounds/no_such_clip"}, nullptr, false),
+              nullptr);
+    ClassSound* shot = ClassSound::InitAndPlay(px::AssetRef{"sounds/shot"}, 0.1f, true, false, 0);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(count(px::AudioEventKind::Play, "sounds/shot"), 1u);
+    EXPECT_EQ(ClassSound::InitAndPlay(px::AssetRef{}, 0.1f, true, false, 0), nullptr);
 }

@@ -137,14 +137,16 @@ TEST_F(GenerationTest, PreplacedPipesAreRegisteredInHierarchyOrder) {
 
 // A pipe template that also carries its base kind's behaviour counts once, as the kind its
 // own template adds (the fire template made from the concrete one has ClassBeton, ClassFire).
-TEST_F(GenerationTest, APipeWithTwoKindBehavioursCountsOnceAsTheDerivedKind) {
+// The Start pipe extends the concrete template; a kind added after it does not change its kind
+// (the grab would hold it as concrete too).
+TEST_F(GenerationTest, APipeWithTwoKindBehavioursCountsOnceAsItsFirstKind) {
     ClassCreatorTrubsRnd* creator = level("base");
     px::Object* start = creator->object()->findChild("Truba/Start");
     start->addBehaviour<ClassFire>();
     creator->init();
     creator->activate(false);
     ASSERT_GE(creator->arrCreatedTrubs.size(), 2u);
-    EXPECT_EQ(creator->arrCreatedTrubs[0]->className(), "ClassFire");
+    EXPECT_EQ(creator->arrCreatedTrubs[0]->className(), "ClassBeton");
     EXPECT_NE(creator->arrCreatedTrubs[1]->object(), start);
 }
 

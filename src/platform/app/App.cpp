@@ -11,6 +11,7 @@
 #include "platform/data/DataError.h"
 #include "platform/input/Input.h"
 #include "platform/render/PlayArea.h"
+#include "platform/scene/AssetRoots.h"
 #include "platform/scene/Display.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Random.h"
@@ -38,6 +39,7 @@ RunFacts gFacts;
         r["frames"] = gFacts.frames;
         r["fixedSteps"] = gFacts.fixedSteps;
         r["seed"] = gFacts.seed;
+        r["assets"] = AssetRoots::source().string();
     });
     return true;
 }();
@@ -113,6 +115,9 @@ int App::main(int argc, const char* const* argv) {
 int App::run(const AppConfig& config) {
     AppConfig::current() = config;
     Random::reseedGameplay(config.seed);
+    // Headless runs and the level commands are for machines: no sound device is opened.
+    if (config.headless || !config.checkLevel.empty() || !config.generate.empty())
+        AudioEngine::setStartOutput(AudioOutput::None);
     // --check-level and --generate run one of the game's level commands instead of a scene.
     if (!config.checkLevel.empty() || !config.generate.empty()) {
         AppConfig::LevelCommand command = config.checkLevel.empty()
@@ -131,8 +136,6 @@ int App::run(const AppConfig& config) {
         }
         return code;
     }
-    if (config.headless)
-        AudioEngine::setStartOutput(AudioOutput::None);
     // The player's progress lives in the data folder. A headless run without --data-dir keeps
     // its progress in memory, so tests and benchmarks never touch a player's saved game.
     std::unique_ptr<PrefsStore> store;
@@ -143,6 +146,8 @@ int App::run(const AppConfig& config) {
         PrefsStore::setCurrent(store.get());
         if (!store->lastProblem().empty())
             std::cerr << "pylonix: " << store->lastProblem() << "\n";
+    } else {
+        PrefsStore::current();  // the in-memory stand-in says once that it is in use
     }
     int code = config.headless ? runHeadless(config) : runWindowed(config);
     if (store) {

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSourceState.h"
 #include "platform/audio/AudioVoicePool.h"
+#include "platform/scene/AssetRoots.h"
 #include "platform/scene/Log.h"
 
 namespace px {
@@ -15,7 +16,7 @@ namespace px {
 class AudioEngine::Impl {
 public:
     Impl() : cache(device) {
-        cache.setRoot(PX_AUDIO_ASSET_DIR);
+        cache.setRoot(AssetRoots::generated());
         mixer.setOnChange([this] { applyAllSettings(); });
     }
 
@@ -159,7 +160,9 @@ namespace {
 AudioOutput gStartOutput = AudioOutput::Default;
 }
 
-void AudioEngine::setStartOutput(AudioOutput output) { gStartOutput = output; }
+void AudioEngine::setStartOutput(AudioOutput output) {
+    gStartOutput = output;
+}
 
 AudioEngine& AudioEngine::get() {
     static AudioEngine engine;

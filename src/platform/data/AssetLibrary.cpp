@@ -6,16 +6,13 @@
 #include "platform/data/DataError.h"
 #include "platform/data/SceneBuilder.h"
 #include "platform/data/SceneSpec.h"
+#include "platform/scene/AssetRoots.h"
 #include "platform/scene/Log.h"
 
 namespace px {
 namespace {
 std::filesystem::path& sourceRootRef() {
-    static std::filesystem::path root = [] {
-        if (const char* env = std::getenv("PYLONIX_ASSETS"))
-            return std::filesystem::path(env);
-        return std::filesystem::path(PX_ASSET_DIR);
-    }();
+    static std::filesystem::path root = AssetRoots::source();
     return root;
 }
 
@@ -54,9 +51,8 @@ std::filesystem::path AssetLibrary::sourceRoot() {
     return sourceRootRef();
 }
 std::filesystem::path AssetLibrary::generatedRoot() {
-    if (const char* env = std::getenv("PYLONIX_GENERATED_ASSETS"))
-        return env;
-    return PX_GENERATED_ASSET_DIR;
+    static const std::filesystem::path root = AssetRoots::generated();
+    return root;
 }
 void AssetLibrary::setSourceRoot(std::filesystem::path root) {
     sourceRootRef() = std::move(root);

@@ -55,6 +55,10 @@ void SdlEventTranslator::translate(const SDL_Event& event, glm::ivec2 windowSize
         case SDL_KEYUP:
             key(event.key, out);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            padButton(event.cbutton, out);
+            break;
         default:
             break;
     }
@@ -102,6 +106,25 @@ void SdlEventTranslator::key(const SDL_KeyboardEvent& e, std::vector<Action>& ou
         default:
             return;
     }
+    keyAction(name, pressed, out);
+}
+
+void SdlEventTranslator::padButton(const SDL_ControllerButtonEvent& e, std::vector<Action>& out) {
+    const char* name = nullptr;
+    switch (e.button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            name = "space";
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            name = "back";
+            break;
+        default:
+            return;
+    }
+    keyAction(name, e.type == SDL_CONTROLLERBUTTONDOWN, out);
+}
+
+void SdlEventTranslator::keyAction(const char* name, bool pressed, std::vector<Action>& out) {
     auto held = std::find(heldKeys_.begin(), heldKeys_.end(), name);
     if (pressed && held == heldKeys_.end())
         heldKeys_.push_back(name);

@@ -12,6 +12,8 @@ namespace px {
 
 // Turns SDL events into what the game hears: the finger (left mouse button or one touch),
 // the keys space and back (Escape, or a device's back key), focus changes, resizes and quit.
+// A gamepad plays through the same keys: its south button (A) is the space bar, the finger, and
+// Start is the back key, which pauses the game and goes back.
 //
 // The finger is one pointer. Touches are read from SDL's finger events, and the mouse events
 // SDL makes up from touches (which SDL_TOUCH_MOUSEID marks) are ignored, so a touch counts
@@ -38,6 +40,8 @@ private:
     void move(glm::vec2 at, std::vector<Action>& out);
     void release(glm::vec2 at, std::vector<Action>& out);
     void key(const SDL_KeyboardEvent& e, std::vector<Action>& out);
+    void padButton(const SDL_ControllerButtonEvent& e, std::vector<Action>& out);
+    void keyAction(const char* name, bool pressed, std::vector<Action>& out);
     void windowEvent(const SDL_WindowEvent& e, std::vector<Action>& out);
     bool heldByFinger(SDL_FingerID finger) const {
         return holder_ == Holder::Finger && finger_ == finger;

@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/SdlEventTranslator.h"
+#include "platform/render/SdlGameControllers.h"
 #include "platform/render/WindowSizing.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
@@ -52,6 +53,7 @@ struct Window::Impl {
     bool fullscreen = false;
     std::unique_ptr<Renderer> renderer;
     SdlEventTranslator translator;
+    SdlGameControllers controllers;
     std::vector<SdlEventTranslator::Action> actions;
     PlayArea area;
 
@@ -73,6 +75,9 @@ bool Window::Impl::start(bool offscreen, std::string& error) {
         return false;
     }
     videoStarted = true;
+    // Headless runs open no devices; a window plays with gamepads too.
+    if (!offscreen)
+        controllers.start();
     return true;
 }
 
@@ -163,6 +168,7 @@ void Window::Impl::close() {
         SDL_GL_DeleteContext(context);
     if (window)
         SDL_DestroyWindow(window);
+    controllers.stop();
     if (videoStarted)
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     context = nullptr;
@@ -197,8 +203,10 @@ bool Window::pumpEvents(World& world) {
         return false;
     impl_->actions.clear();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        impl_->controllers.handle(event);
         impl_->translator.translate(event, size(), impl_->actions);
+    }
     bool keepRunning = true;
     for (const SdlEventTranslator::Action& action : impl_->actions)
         impl_->apply(action, world, keepRunning);

@@ -67,7 +67,6 @@ std::string AppConfig::usage() {
            "  --scene NAME         start in this scene\n"
            "  --frames N           run N frames of 1/60 s, then exit\n"
            "  --screenshot FILE    write the last frame as a PNG picture\n"
-           "  --autoplay           let the game play itself\n"
            "  --record FILE        write the input of this run to FILE\n"
            "  --replay FILE        play the input recorded in FILE\n"
            "  --report FILE        write a JSON report of the run at exit\n"
@@ -80,9 +79,10 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
     AppConfig c;
     using Setter = std::function<bool(AppConfig&, const std::string&)>;
     const std::map<std::string, bool*> flags = {
-        {"--help", &c.help},         {"--version", &c.version},
-        {"--headless", &c.headless}, {"--fullscreen", &c.fullscreen},
-        {"--autoplay", &c.autoplay},
+        {"--help", &c.help},
+        {"--version", &c.version},
+        {"--headless", &c.headless},
+        {"--fullscreen", &c.fullscreen},
     };
     const std::map<std::string, Setter> options = {
         {"--size",

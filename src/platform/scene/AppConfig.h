@@ -11,7 +11,6 @@ struct AppConfig {
     bool version = false;
     bool headless = false;
     bool fullscreen = false;
-    bool autoplay = false;
     int width = 540;
     int height = 960;
     bool sizeGiven = false;

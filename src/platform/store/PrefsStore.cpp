@@ -90,8 +90,10 @@ PrefsStore::PrefsStore(const std::filesystem::path& dataDir) {
 
 PrefsStore::PrefsStore() {
     continueInMemory();
-    report("current", "no-store",
-           "Progress is not being saved: the game opened no preferences store.", "");
+    // Only runs that chose to keep nothing (headless, tests) reach the stand-in: the game opens
+    // a store of its own, so this is news, not a fault.
+    m_lastProblem = "Progress is not being saved: the game opened no preferences store.";
+    logInfo(kLogName, "current", "store", "memory", "reason", "no store was opened");
 }
 
 PrefsStore::~PrefsStore() {
@@ -284,6 +286,7 @@ bool PrefsStore::checkpoint() {
 void PrefsStore::report(std::string_view operation, std::string_view problem,
                         const std::string& message, const std::string& detail) {
     m_lastProblem = message;
+    m_lastProblemKind = problem;
     logError(kLogName, operation, "problem", problem, "file", m_file.string(), "detail", detail,
              "message", message);
 }

@@ -65,6 +65,9 @@ public:
 
     // The player-facing text of the last thing that went wrong with saved data, or empty.
     const std::string& lastProblem() const { return m_lastProblem; }
+    // The kind of that problem ("damaged", "unwritable", "no-folder"), for a screen that words
+    // it in the player's language; empty when there is none.
+    const std::string& lastProblemKind() const { return m_lastProblemKind; }
     // False once the store keeps its values in memory only.
     bool isSavingToDisk() const { return m_onDisk; }
     // The store file (empty for a store that never had a folder).
@@ -93,6 +96,7 @@ private:
     mutable PrefsDatabase m_db;
     bool m_onDisk = false;
     std::string m_lastProblem;
+    std::string m_lastProblemKind;
     mutable bool m_readFailureReported = false;
     bool m_checkpointFailureReported = false;
 };

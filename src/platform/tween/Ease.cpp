@@ -57,12 +57,18 @@ float applyEase(Ease ease, float t, float overshoot) {
         case Ease::InOutBack:
             // The usual in-out back scales the overshoot so each half overshoots as much.
             return inOut(t, [s = overshoot * 1.525f](float x) { return inBack(x, s); });
+        case Ease::InQuint:
+            return std::pow(t, 5.0f);
+        case Ease::OutQuint:
+            return 1 - std::pow(1 - t, 5.0f);
+        case Ease::InOutQuint:
+            return inOut(t, [](float x) { return std::pow(x, 5.0f); });
     }
     return t;
 }
 
 bool easeFromName(const std::string& name, Ease& out) {
-    static const std::array<std::pair<const char*, Ease>, 13> names = {{
+    static const std::array<std::pair<const char*, Ease>, 16> names = {{
         {"linear", Ease::Linear},
         {"inQuad", Ease::InQuad},
         {"outQuad", Ease::OutQuad},
@@ -76,6 +82,9 @@ bool easeFromName(const std::string& name, Ease& out) {
         {"inBack", Ease::InBack},
         {"outBack", Ease::OutBack},
         {"inOutBack", Ease::InOutBack},
+        {"inQuint", Ease::InQuint},
+        {"outQuint", Ease::OutQuint},
+        {"inOutQuint", Ease::InOutQuint},
     }};
     auto it = std::find_if(names.begin(), names.end(), [&](auto& p) { return name == p.first; });
     if (it == names.end())

@@ -18,6 +18,9 @@ enum class Ease {
     InBack,
     OutBack,
     InOutBack,
+    InQuint,
+    OutQuint,
+    InOutQuint,
 };
 
 // The standard overshoot of the back eases (about 10 % past the end).

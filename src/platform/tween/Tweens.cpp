@@ -1,5 +1,7 @@
 #include "platform/tween/Tweens.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <vector>
@@ -62,18 +64,41 @@ auto turnTo(const glm::vec3& eulerTo) {
     };
 }
 
-// Offsets of a shake: from nothing, through points of shrinking size, back to nothing.
-std::vector<glm::vec3> shakePath(uint64_t seed, float duration, const glm::vec3& strength,
-                                 int vibrato) {
-    int segments = std::max(1, int(std::lround(std::max(0, vibrato) * duration)));
+// A direction turned away from the reverse of `last` by up to `randomness` degrees, about an
+// axis across it chosen at random. Every call takes the same number of draws.
+glm::vec3 nextShakeDirection(Random& random, const glm::vec3& last, float randomness) {
+    glm::vec3 across(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f),
+                     random.range(-1.0f, 1.0f));
+    float turn = glm::radians(random.range(-randomness, randomness));
+    glm::vec3 axis = glm::cross(last, across);
+    if (glm::length(axis) < 1e-4f)
+        axis = glm::cross(last, std::abs(last.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0));
+    return glm::normalize(glm::angleAxis(turn, glm::normalize(axis)) * -last);
+}
+
+glm::vec3 firstShakeDirection(Random& random) {
+    glm::vec3 d(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
+    return glm::length(d) < 1e-4f ? glm::vec3(1, 0, 0) : glm::normalize(d);
+}
+
+// Offsets of a shake: from nothing, through points of strength (shrinking with fade-out), back
+// to exactly nothing, so the shaken object ends where it started.
+std::vector<glm::vec3> shakePath(uint64_t seed, float duration, const ShakeOptions& shake) {
+    int segments = std::max(1, int(std::lround(std::max(0, shake.vibrato) * duration)));
+    float randomness = std::clamp(shake.randomness, 0.0f, 180.0f);
     // The shake has its own numbers, so it never shifts the game's random sequences.
     Random random(seed, 7);
     std::vector<glm::vec3> points(size_t(segments) + 1, glm::vec3(0));
+    glm::vec3 direction = firstShakeDirection(random);
     for (int i = 1; i < segments; ++i) {
-        float size = 1 - float(i) / float(segments);
-        glm::vec3 direction(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f),
-                            random.range(-1.0f, 1.0f));
-        points[size_t(i)] = direction * strength * size;
+        if (i > 1)
+            direction = nextShakeDirection(random, direction, randomness);
+        float size = shake.fadeOut ? 1 - float(i) / float(segments) : 1.0f;
+        glm::vec3 offset = direction * shake.strength * size;
+        if (shake.snapping)
+            offset = glm::vec3(std::nearbyint(offset.x), std::nearbyint(offset.y),
+                               std::nearbyint(offset.z));
+        points[size_t(i)] = offset;
     }
     return points;
 }
@@ -145,10 +170,16 @@ TweenRef Tweens::scale(Object* object, const glm::vec3& to, float duration, Twee
 
 TweenRef Tweens::shakePosition(Object* object, float duration, const glm::vec3& strength,
                                int vibrato, TweenOptions options) {
+    return shakePosition(object, duration, ShakeOptions{.strength = strength, .vibrato = vibrato},
+                         std::move(options));
+}
+
+TweenRef Tweens::shakePosition(Object* object, float duration, const ShakeOptions& shake,
+                               TweenOptions options) {
     if (refused(object, "shakePosition"))
         return {};
-    auto path = std::make_shared<std::vector<glm::vec3>>(
-        shakePath(TweenSystem::nextId(), duration, strength, vibrato));
+    auto path =
+        std::make_shared<std::vector<glm::vec3>>(shakePath(TweenSystem::nextId(), duration, shake));
     return transformTween<glm::vec3>(
         object, duration, std::move(options), [](Object& o) { return o.localPosition(); },
         [](Object& o, const glm::vec3& p) { o.setLocalPosition(p); },

@@ -7,6 +7,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/tween/ColorTweenTarget.h"
 #include "platform/tween/MaterialColorTarget.h"
+#include "platform/tween/ShakeOptions.h"
 #include "platform/tween/TweenOptions.h"
 #include "platform/tween/TweenRef.h"
 
@@ -37,6 +38,9 @@ public:
     // offset up to strength and shrinking to nothing; it ends where it started.
     static TweenRef shakePosition(Object* object, float duration, const glm::vec3& strength,
                                   int vibrato = 10, TweenOptions options = {});
+    // The same with every setting of the shake (randomness, snapping, fade-out).
+    static TweenRef shakePosition(Object* object, float duration, const ShakeOptions& shake,
+                                  TweenOptions options);
 
     // Colours of UI images and texts, sprites (ColorTweenTarget) and materials.
     template <class T>

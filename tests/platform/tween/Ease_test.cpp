@@ -28,13 +28,17 @@ TEST(Ease, ValuesAtAFewPoints) {
         {Ease::InBack, 0.5f, -0.0876975f},
         {Ease::OutBack, 0.5f, 1.0876975f},
         {Ease::InOutBack, 0.5f, 0.5f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InOutQuint, 0.25f, 0.015625f},
+        {Ease::InOutQuint, 0.75f, 0.984375f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(px::applyEase(c.ease, c.t), c.expected, 1e-5f) << int(c.ease) << " at " << c.t;
 }
 
 TEST(Ease, EveryEaseStartsAtZeroEndsAtOneAndClampsItsInput) {
-    for (int e = 0; e <= int(Ease::InOutBack); ++e) {
+    for (int e = 0; e <= int(Ease::InOutQuint); ++e) {
         Ease ease = Ease(e);
         EXPECT_FLOAT_EQ(px::applyEase(ease, 0), 0) << e;
         EXPECT_FLOAT_EQ(px::applyEase(ease, 1), 1) << e;

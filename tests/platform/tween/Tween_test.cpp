@@ -1,7 +1,9 @@
 // Tweens in a running world: timing, loops, callbacks, killing, and targets that go away.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "platform/scene/MathUtil.h"
 #include "platform/scene/Object.h"
@@ -259,6 +261,57 @@ TEST_F(TweenTest, ShakeStaysWithinItsStrengthAndEndsWhereItStarted) {
     EXPECT_TRUE(moved);
     run(0.2f);
     EXPECT_EQ(o->localPosition(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(TweenTest, ShakeSettingsShapeTheOffsetsAndItStillEndsWhereItStarted) {
+    // Ten shakes in a second, read at each of them (a frame is a tenth of a second).
+    const struct {
+        const char* name;
+        px::ShakeOptions shake;
+        std::function<void(const std::vector<glm::vec3>&)> check;
+    } cases[] = {
+        {"fading",
+         {.randomness = 180},
+         [](const std::vector<glm::vec3>& offsets) {
+             for (size_t i = 1; i < offsets.size(); ++i)
+                 EXPECT_NEAR(glm::length(offsets[i]), 1 - float(i) / 10, 1e-4f) << i;
+         }},
+        {"full strength to the end",
+         {.fadeOut = false},
+         [](const std::vector<glm::vec3>& offsets) {
+             for (size_t i = 1; i < offsets.size(); ++i)
+                 EXPECT_NEAR(glm::length(offsets[i]), 1, 1e-4f) << i;
+         }},
+        {"back and forth on one line",
+         {.randomness = 0},
+         [](const std::vector<glm::vec3>& offsets) {
+             for (size_t i = 2; i < offsets.size(); ++i)
+                 EXPECT_NEAR(glm::dot(glm::normalize(offsets[i]), glm::normalize(offsets[i - 1])),
+                             -1, 1e-4f)
+                     << i;
+         }},
+        {"whole units",
+         {.strength = {3, 3, 3}, .snapping = true},
+         [](const std::vector<glm::vec3>& offsets) {
+             for (const glm::vec3& o : offsets)
+                 EXPECT_EQ(o, glm::round(o));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        px::Object* o = mover();
+        o->setLocalPosition({1, 2, 3});
+        Tweens::shakePosition(o, 1.0f, c.shake, {.ease = Ease::Linear});
+        std::vector<glm::vec3> offsets;  // at 0.1 s to 0.9 s
+        for (int i = 0; i < 9; ++i) {
+            world.frame(kFrame);
+            offsets.push_back(o->localPosition() - glm::vec3(1, 2, 3));
+        }
+        offsets.insert(offsets.begin(), glm::vec3(0));
+        c.check(offsets);
+        run(0.2f);
+        EXPECT_EQ(o->localPosition(), glm::vec3(1, 2, 3));
+    }
 }
 
 TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {

@@ -1,0 +1,3 @@
+#include "generation/ClassBalka.h"
+
+PX_REGISTER(ClassBalka) {}

@@ -1,0 +1,3 @@
+#include "generation/ClassBalka2.h"
+
+PX_REGISTER(ClassBalka2) {}

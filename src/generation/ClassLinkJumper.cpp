@@ -1,0 +1,7 @@
+#include "generation/ClassLinkJumper.h"
+
+#include "generation/ClassTrubaJumper.h"
+
+PX_REGISTER(ClassLinkJumper) {
+    PX_FIELD(jumper);
+}

@@ -1,0 +1,3 @@
+#include "generation/ClassPerila.h"
+
+PX_REGISTER(ClassPerila) {}

@@ -1,0 +1,3 @@
+#include "generation/ClassTrackTrubaModificator_.h"
+
+PX_REGISTER(ClassTrackTrubaModificator_) {}

@@ -1,0 +1,3 @@
+#include "generation/ClassTrack_0.h"
+
+PX_REGISTER(ClassTrack_0) {}

@@ -1,0 +1,3 @@
+#include "CameraEventLog.h"
+
+PX_REGISTER(CameraEventLog) {}
