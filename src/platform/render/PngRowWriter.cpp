@@ -15,6 +15,35 @@ void pngFailed(png_structp png, png_const_charp message) {
     png_longjmp(png, 1);
 }
 void pngWarning(png_structp, png_const_charp) {}
+
+// The libpng calls, each under its own setjmp: nothing with a destructor lives in these frames,
+// so a failure can jump back into them safely.
+bool startPicture(png_structp png, png_infop info, FILE* file, int width, int height) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Screenshots are in sRGB, as the screen showed them.
+    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    png_write_info(png, info);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    return true;
+}
+
+bool writeOneRow(png_structp png, const uint8_t* rgba) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_write_row(png, rgba);
+    return true;
+}
+
+bool endPicture(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_write_end(png, info);
+    return true;
+}
 }  // namespace
 
 PngRowWriter::~PngRowWriter() {
@@ -62,17 +91,8 @@ bool PngRowWriter::open(const std::string& path, int width, int height, std::str
     png_ = png;
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     info_ = info;
-    if (!png || !info)
+    if (!png || !info || !startPicture(png, info, file_, width, height))
         return fail(error);
-    if (setjmp(png_jmpbuf(png)))
-        return fail(error);
-    png_init_io(png, file_);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Screenshots are in sRGB, as the screen showed them.
-    png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
-    png_write_info(png, info);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
     return true;
 }
 
@@ -82,9 +102,8 @@ bool PngRowWriter::writeRow(const uint8_t* rgba, std::string& error) {
         error = "cannot write " + path_ + ": no row is expected";
         return false;
     }
-    if (setjmp(png_jmpbuf(png)))
+    if (!writeOneRow(png, rgba))
         return fail(error);
-    png_write_row(png, rgba);
     ++rowsWritten_;
     return true;
 }
@@ -95,10 +114,9 @@ bool PngRowWriter::finish(std::string& error) {
         problem_ = "the picture is missing rows";
         return fail(error);
     }
-    if (setjmp(png_jmpbuf(png)))
-        return fail(error);
-    png_write_end(png, static_cast<png_infop>(info_));
     auto info = static_cast<png_infop>(info_);
+    if (!endPicture(png, info))
+        return fail(error);
     png_destroy_write_struct(&png, &info);
     png_ = info_ = nullptr;
     // A full disk shows when the last bytes go out.
