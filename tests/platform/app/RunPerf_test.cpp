@@ -58,11 +58,14 @@ TEST(RunPerf, AnEmptyRunReadsZeroAndIgnoresTimesThatAreNotNumbers) {
     EXPECT_EQ(h.count(), 0u);
 }
 
-nlohmann::json perfOfRun(const std::string& args, const std::string& environment = "") {
+// DIR in args is the run's own folder (its saved progress goes there, never the player's).
+nlohmann::json perfOfRun(std::string args, const std::string& environment = "") {
     auto dir = std::filesystem::temp_directory_path() /
                ("pylonix_perf_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
+    if (size_t at = args.find("DIR"); at != std::string::npos)
+        args.replace(at, 3, dir.string());
     auto report = dir / "r.json";
     testsupport::GameRun r =
         testsupport::runGame(args + " --report " + report.string(), environment);
@@ -88,7 +91,10 @@ TEST(RunPerf, AHeadlessRunReportsItsSpeedAndTheCpuSideOfItsFrames) {
 }
 
 TEST(RunPerf, ARenderingRunAlsoReportsItsFramesWithTheGpuFinished) {
-    nlohmann::json perf = perfOfRun("--frames 20", "SDL_VIDEODRIVER=offscreen ");
+    // The GL driver keeps allocations for the life of the process: leaks are not what this
+    // run is about.
+    nlohmann::json perf = perfOfRun("--frames 20 --data-dir DIR",
+                                    "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 ");
     ASSERT_TRUE(perf.is_object());
     EXPECT_EQ(perf["frames"], 20);
     const nlohmann::json& withGpu = perf["frameWithGpuMs"];
