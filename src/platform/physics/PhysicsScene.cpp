@@ -10,6 +10,7 @@
 #include "platform/physics/QueryCallbacks.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeBuilder.h"
+#include "platform/physics/TriggerOverlapAlgorithm.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -70,6 +71,8 @@ PhysicsScene::PhysicsScene(World& world)
       filter_(settings_.layers),
       dispatcher_(world) {
     PairFilter::installChildShapeFilter();
+    // Triggers learn only whether they touch: no penetration depth is worked out for them.
+    bulletDispatcher_->setNearCallback(&TriggerOverlapAlgorithm::nearCallback);
     dynamics_->setGravity(toBt(settings_.gravity));
     // Static colliders are placed when their objects move, not refreshed every step.
     dynamics_->setForceUpdateAllAabbs(false);
