@@ -2,6 +2,10 @@
 
 #include <png.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -60,8 +64,21 @@ void PngRowWriter::discard() {
     if (file_) {
         std::fclose(file_);
         file_ = nullptr;
-        std::remove(temporary_.c_str());
+        if (!inPlace_)
+            std::remove(temporary_.c_str());
     }
+}
+
+bool PngRowWriter::close(std::string& reason) {
+    const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_);
+    const int flushError = errno;
+    const bool closed = std::fclose(file_) == 0;
+    const int closeError = errno;
+    file_ = nullptr;
+    if (flushed && closed)
+        return true;
+    reason = std::strerror(!flushed ? flushError : closeError);
+    return false;
 }
 
 bool PngRowWriter::fail(std::string& error) {
@@ -73,7 +90,9 @@ bool PngRowWriter::fail(std::string& error) {
 bool PngRowWriter::open(const std::string& path, int width, int height, std::string& error) {
     discard();
     path_ = path;
-    temporary_ = path + ".tmp";
+    struct stat place {};
+    inPlace_ = ::stat(path.c_str(), &place) == 0 && !S_ISREG(place.st_mode);
+    temporary_ = inPlace_ ? path : path + ".tmp";
     problem_ = "the picture could not be encoded";
     height_ = height;
     rowsWritten_ = 0;
@@ -83,7 +102,7 @@ bool PngRowWriter::open(const std::string& path, int width, int height, std::str
     }
     file_ = std::fopen(temporary_.c_str(), "wb");
     if (!file_) {
-        problem_ = "cannot open " + temporary_;
+        problem_ = std::strerror(errno);
         return fail(error);
     }
     png_structp png =
@@ -119,14 +138,16 @@ bool PngRowWriter::finish(std::string& error) {
         return fail(error);
     png_destroy_write_struct(&png, &info);
     png_ = info_ = nullptr;
-    // A full disk shows when the last bytes go out.
-    int closed = std::fclose(file_);
-    file_ = nullptr;
-    if (closed != 0) {
-        std::remove(temporary_.c_str());
-        error = "cannot write " + path_ + ": the disk refused the last bytes";
+    // A full disk or a closed pipe shows when the last bytes go out.
+    std::string reason;
+    if (!close(reason)) {
+        if (!inPlace_)
+            std::remove(temporary_.c_str());
+        error = "cannot write " + path_ + ": " + reason;
         return false;
     }
+    if (inPlace_)
+        return true;
     std::error_code ec;
     std::filesystem::rename(temporary_, path_, ec);
     if (ec) {
