@@ -9,6 +9,7 @@
 #include "generation/ClassTrubaJumper.h"
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassRedFailScreen.h"
 #include "hero/ClassTapController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Log.h"
@@ -16,6 +17,8 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/World.h"
 #include "track/ClassActionHitBeton.h"
+#include "track/ClassActionHitRed.h"
+#include "track/ClassFire.h"
 
 ClassHeroControlManager* ClassHeroControlManager::HeroControlManager = nullptr;
 
@@ -163,7 +166,9 @@ void ClassHeroControlManager::playPlayer() {
     ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr;
     currentPlayer = track ? track->player : px::Handle<px::Behaviour>{};
     // The player of the track is activated and plays the hero here once tracks have players.
-    // The hero's colours are reset here once the red pipe's action is on him.
+    if (ClassHeroGameAnimations* h = hero.get())
+        if (ClassActionHitRed* red = h->actionHitRed.get())
+            red->setNormalMat();
     saveSafePosition();
     saveStartLevelPosition();
     post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
@@ -175,7 +180,8 @@ void ClassHeroControlManager::trackReadyToPlay() {
 }
 
 void ClassHeroControlManager::heroRed() {
-    // The red warning screen starts here once it is in the scene.
+    if (auto* screen = dynamic_cast<ClassRedFailScreen*>(redScreen.get()))
+        screen->startRed();
 }
 
 void ClassHeroControlManager::heroWillDied() {
@@ -187,8 +193,10 @@ void ClassHeroControlManager::heroWillDied() {
 }
 
 void ClassHeroControlManager::heroDied(float, int) {
-    // Every fire pipe stops here, and the current track's moving concrete pipes move on, once
-    // the track has them.
+    ClassFire::SetStopAction();
+    const ClassComplexManager* column = complexManager.get();
+    if (ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr)
+        track->continueMoveBeton();
     post(ClassEventsName::HERO_DIED, this);
 }
 
@@ -226,14 +234,14 @@ void ClassHeroControlManager::restore() {
 
 px::Routine ClassHeroControlManager::continueAfterStep() {
     co_await px::nextFixedStep();
-    // The level player continues from the safe place here once tracks have players; the fire
-    // pipes start again with their first pause once the track has them.
+    // The level player continues from the safe place here once tracks have players.
+    ClassFire::SetStartActionWithFirstPause();
     post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
 }
 
 void ClassHeroControlManager::replay() {
     isReplayImidently = false;
-    // The fire pipes start again with their first pause here once the track has them.
+    ClassFire::SetStartActionWithFirstPause();
     createNewHero(false);
     startRoutine(replayAfterStep());
 }
