@@ -46,7 +46,8 @@ void ClassBomb::heroTouched(ClassHeroGameAnimations* hero, px::Object* who) {
 void ClassBomb::blast() {
     if (ClassEffectManager* fx = ClassEffectManager::GetI()) {
         px::Object* at = pointForBoom.get();
-        fx->Play(fx->bombExplosionSingle.get(), at ? at->position() : object()->position(), false);
+        // A copy: the scene's original goes when its particles end, and later bombs need it.
+        fx->Play(fx->bombExplosionSingle.get(), at ? at->position() : object()->position(), true);
     }
     // The bomb goes at once: its sound plays from the scene, not from under it.
     ClassSound::InitAndPlay("bomb", 0.6f, true, false, 0);
