@@ -1,0 +1,19 @@
+# Writes the three sandbox scenes in which the hero meets one item on the second pipe: ItemRunBomb,
+# ItemRunSaw and ItemRunHelicopter (run from the repository root). They are the Sandbox scene with
+# that item put at the centre of the pipe above the one he starts on.
+import copy, json
+base = json.load(open('assets/scenes/Sandbox.json'))
+for scene, item, what in (("ItemRunBomb", "bomb", "a bomb"), ("ItemRunSaw", "saw", "a saw"),
+                          ("ItemRunHelicopter", "helicopter", "a helicopter item")):
+    s = copy.deepcopy(base)
+    s["comment"] = ("The sandbox tower with %s at the centre of the second pipe (7.5 up): thrown from "
+                    "the lowest pipe, the hero can grab that pipe with the item in his hands' reach." % what)
+    for o in s["objects"]:
+        if o["name"] == "Tower":
+            for p in o["children"]:
+                if p["name"] == "Beton01":
+                    sy = p["scale"][1]
+                    p["children"] = [{"name": item, "extends": "templates/items/" + item,
+                                      "scale": [1 / 0.9, 1 / sy, 1 / 0.9]}]
+    json.dump(s, open("assets/scenes/%s.json" % scene, "w"), indent=1, ensure_ascii=False)
+    open("assets/scenes/%s.json" % scene, "a").write("\n")
