@@ -17,3 +17,22 @@ for scene, item, what in (("ItemRunBomb", "bomb", "a bomb"), ("ItemRunSaw", "saw
                                       "scale": [1 / 0.9, 1 / sy, 1 / 0.9]}]
     json.dump(s, open("assets/scenes/%s.json" % scene, "w"), indent=1, ensure_ascii=False)
     open("assets/scenes/%s.json" % scene, "a").write("\n")
+
+# The hero armed: hand shields on, the bazooka on his back, a ceiling on the fourth pipe; a swipe
+# fires a rocket at it.
+s = copy.deepcopy(base)
+s["comment"] = ("The sandbox tower with a ceiling on the fourth pipe (17 up) and the hero armed from the "
+                "start: the hand shield on, the bazooka ready. A swipe fires a rocket up at the ceiling.")
+for o in s["objects"]:
+    if o["name"] == "Tower":
+        for p in o["children"]:
+            if p["name"] == "Beton03":
+                sy = p["scale"][1]
+                p["children"] = [{"name": "ceiling", "extends": "templates/items/ceiling",
+                                  "scale": [1 / 0.9, 1 / sy, 1 / 0.9]}]
+    if o["name"] == "Hero":
+        o["behaviours"] = [{"type": "ClassActionProtector", "isSelected": True},
+                           {"type": "ClassRocketController", "isActive": True, "isRedyToFire": True}]
+        o["children"] = [{"name": "Bazooka", "active": True}]
+json.dump(s, open("assets/scenes/ItemRunRocket.json", "w"), indent=1, ensure_ascii=False)
+open("assets/scenes/ItemRunRocket.json", "a").write("\n")
