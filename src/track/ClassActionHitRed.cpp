@@ -10,6 +10,7 @@
 #include "hero/ClassTapController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Object.h"
+#include "scenario/ClassLevelPlayer.h"
 #include "track/ClassActionHitTarakan.h"
 #include "track/ClassActionProtector.h"
 #include "track/ClassRed.h"
@@ -163,8 +164,9 @@ void ClassActionHitRed::protectorTouchRed() {
         shield->touchRed();
 }
 
-// A sideways level throws the hero on along its climb; the level player tells it once it has
-// its horizontal mode.
+// A sideways level throws the hero on along its climb.
 bool ClassActionHitRed::isLevelSideways() const {
-    return false;
+    ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    ClassLevelPlayer* player = manager ? manager->currentPlayer.get() : nullptr;
+    return player && player->isModeMoveHorizontal();
 }

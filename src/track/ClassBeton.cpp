@@ -19,6 +19,7 @@ PX_REGISTER(ClassBeton) {
     PX_FIELD(coursMove);
     PX_FIELD(matIfMove);
     PX_FIELD(balka);
+    PX_FIELD(objIfMove);
 }
 
 void ClassBeton::awake() {
@@ -50,6 +51,8 @@ void ClassBeton::setMoveMode(float yDownLimit, float yUpLimit, float speed) {
     coursMove = -1;
     if (auto* renderer = object()->getBehaviour<px::MeshRenderer>())
         renderer->setMaterial(0, matIfMove);
+    if (px::Object* rails = objIfMove.get())
+        rails->setActive(true);
 }
 
 void ClassBeton::pauseMove() {

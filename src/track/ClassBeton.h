@@ -12,13 +12,14 @@ class ClassBeton : public ClassTruba {
     PX_BEHAVIOUR(ClassBeton, ClassTruba)
 public:
     glm::vec3 startScale{1.0f};
-    float yDownLimitMove = 0.0f;  // lowest local height of the centre while moving
-    float yUpLimitMove = 0.0f;    // highest
-    float speedMove = 0.01f;      // local units a fixed step
-    int coursMove = 1;            // +1 up, -1 down
-    px::Material matIfMove;       // the look of a lift
-    px::Material matStatic;       // the look of a still pipe, taken from the renderer
-    px::AssetRef balka;           // the supporting beam under a run of concrete pipes
+    float yDownLimitMove = 0.0f;       // lowest local height of the centre while moving
+    float yUpLimitMove = 0.0f;         // highest
+    float speedMove = 0.01f;           // local units a fixed step
+    int coursMove = 1;                 // +1 up, -1 down
+    px::Material matIfMove;            // the look of a lift
+    px::Material matStatic;            // the look of a still pipe, taken from the renderer
+    px::AssetRef balka;                // the supporting beam under a run of concrete pipes
+    px::Handle<px::Object> objIfMove;  // parts only a lift shows (its guide rails)
     px::Handle<ClassSound> soundTouchMoveBeton;
 
     void awake() override;

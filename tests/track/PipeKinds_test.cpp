@@ -3,6 +3,7 @@
 // afterglow and the fire that stays out after a kill, the glow's turn with the camera.
 #include "camera/ClassCamera.h"
 #include "core/ClassEventsName.h"
+#include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/HeroRig.h"
@@ -19,6 +20,7 @@
 #include "track/ClassFrames.h"
 #include "track/ClassLightTruba.h"
 #include "track/ClassRedBlack.h"
+#include "track/ClassStarTop.h"
 #include "track/ClassSteklo.h"
 
 class PipeKinds : public HeroRig {
@@ -215,4 +217,13 @@ TEST_F(PipeKinds, TheGlowTurnsWithTheCameraAngle) {
         EXPECT_NEAR(e.x, 10.0f, 1e-3f) << angle;
         EXPECT_NEAR(e.z, 20.0f, 1e-3f) << angle;
     }
+}
+
+TEST_F(PipeKinds, TheStarTopStandsJustBelowTheTopOfTheBuiltTrack) {
+    auto* top = static_cast<ClassStarTop*>(spawnPipe("star_top", 3.0f, 2.0f));
+    auto* track = world.createObject("Track")->addBehaviour<ClassCreatorTrubsRnd>();
+    track->higestYPos = 80.0f;
+    step(1);
+    NotificationCenter::GetI()->postNotification(ClassEventsName::LEVEL_TRACK_CREATED, track);
+    EXPECT_EQ(top->object()->position(), glm::vec3(0.0f, 75.0f, 0.0f));
 }
