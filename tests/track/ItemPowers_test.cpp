@@ -2,6 +2,7 @@
 // the fire shield protect, the helicopter's lift, the saw that ignores open hands, the bomb's
 // scorch mark, the rocket launcher's swipe, and the energy bar.
 #include "camera/ClassCamera.h"
+#include "camera/ClassEffectManager.h"
 #include "core/ClassSensorTouch.h"
 #include "generation/StructFishka.h"
 #include "hero/ClassDiedController.h"
@@ -297,4 +298,32 @@ TEST_F(ItemPowers, TheEnergyBarStartsFullAndDrainsToZero) {
     EXPECT_EQ(energy->getValue(), 0);
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.0f);
     EXPECT_FALSE(energy->isChanging);
+}
+
+TEST_F(ItemPowers, EveryBombBlowsUpAndTheSceneKeepsItsExplosion) {
+    // As in a scene: the manager wakes with its original in place and puts it away.
+    px::Object* effects = world.createObject("Effects");
+    effects->setActive(false);
+    px::Object* original = world.cloneTemplate("templates/effects/bombExplosion", effects);
+    auto* fx = effects->addBehaviour<ClassEffectManager>();
+    fx->bombExplosionSingle = original;
+    effects->setActive(true);
+    step(1);
+    for (float y : {20.0f, 30.0f}) {
+        ClassBomb* bomb = itemOn<ClassBomb>(spawnPipe("concrete", y), "bomb");
+        ASSERT_NE(bomb, nullptr);
+        step(1);
+        bomb->blast();
+        step(60);  // the burst is over
+        EXPECT_NE(fx->bombExplosionSingle.get(), nullptr) << "the original is still there";
+    }
+}
+
+TEST_F(ItemPowers, TheEnergyBarEmptiesEvenWithAStepOfZero) {
+    auto* energy = world.createObject("Energy")->addBehaviour<ClassEnergy>();
+    energy->stepScrollScore = 0;
+    step(1);
+    energy->startScrollTo_0();
+    step(1001);
+    EXPECT_EQ(energy->getValue(), 0);
 }
