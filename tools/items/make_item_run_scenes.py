@@ -36,3 +36,20 @@ for o in s["objects"]:
         o["children"] = [{"name": "Bazooka", "active": True}]
 json.dump(s, open("assets/scenes/ItemRunRocket.json", "w"), indent=1, ensure_ascii=False)
 open("assets/scenes/ItemRunRocket.json", "a").write("\n")
+
+# The hero in the fire shield on the lowest pipe, a fire pipe above him: for looking at the bubble.
+s = copy.deepcopy(base)
+s["comment"] = ("The sandbox tower with a fire pipe for its second pipe and the hero in the fire shield "
+                "from the start, holding the lowest pipe: for looking at the shield's bubble round him.")
+for o in s["objects"]:
+    if o["name"] == "Tower":
+        for p in o["children"]:
+            if p["name"] == "Beton01":
+                p["extends"] = "templates/pipes/fire"
+    if o["name"] == "Hero":
+        o["behaviours"] = [{"type": "ClassActionProtectorFire", "isSelected": True}]
+        o["children"] = [{"name": "FireShield", "behaviours": [
+            {"type": "ClassHeroShitFire", "isActive": True, "timeInEffectForDamage": 10,
+             "timeInEffectForBrerak": 20, "timeFlashBreak": 80}]}]
+json.dump(s, open("assets/scenes/ItemRunFireShield.json", "w"), indent=1, ensure_ascii=False)
+open("assets/scenes/ItemRunFireShield.json", "a").write("\n")
