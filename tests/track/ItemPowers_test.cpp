@@ -12,11 +12,13 @@
 #include "hero/HeroRig.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIImage.h"
+#include "track/ClassActionHitFrame.h"
 #include "track/ClassActionHitVertolet.h"
 #include "track/ClassActionProtector.h"
 #include "track/ClassActionProtectorFire.h"
 #include "track/ClassBomb.h"
 #include "track/ClassBombSled.h"
+#include "track/ClassFire.h"
 #include "track/ClassHandProtector.h"
 #include "track/ClassPila.h"
 #include "track/ClassPotolok.h"
@@ -326,4 +328,18 @@ TEST_F(ItemPowers, TheEnergyBarEmptiesEvenWithAStepOfZero) {
     energy->startScrollTo_0();
     step(1001);
     EXPECT_EQ(energy->getValue(), 0);
+}
+
+TEST_F(ItemPowers, TheFlamesHitTheFireShieldInsteadOfTheHero) {
+    ClassActionProtectorFire* action = hero->actionHitProtectorFire.get();
+    action->setActivate(true);
+    ClassHeroShitFire* shield = action->protector.get();
+    auto* fire = static_cast<ClassFire*>(spawnPipe("fire", hero->object()->position().y));
+    step(1);
+    fire->startAnimFire();
+    for (int i = 0; i < 30 && !shield->isStartFlash; ++i)
+        step(1);
+    EXPECT_TRUE(shield->isStartFlash) << "twenty steps of flame";
+    EXPECT_FALSE(hero->diedController->isWillDie);
+    EXPECT_FALSE(hero->actionHitFrame->isInFrame);
 }
