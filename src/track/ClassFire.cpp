@@ -102,7 +102,7 @@ void ClassFire::startCycle() {
     for (const px::AnimatorState& s : player->states)
         if (s.name == kCycleState)
             if (const px::AnimationClip* clip = px::AnimationClip::tryLoad(s.clip.path))
-                length = clip->length * 60.0f;
+                length = clip->length * kFramesPerSecond;
     if (!(length > 0.0f))
         return;
     const float r = px::Random::gameplay().range(0.0f, length);

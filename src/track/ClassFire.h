@@ -18,7 +18,8 @@ class ClassFire : public ClassTruba {
 public:
     static constexpr int kFlameAfterglowSteps = 14;
     static constexpr const char* kCycleState = "startFire";
-    // Seconds of the cycle, from its start, in which the flame burns.
+    // The cycle is counted in frames at 60 a second; the flame burns in its first 120 (2 s).
+    static constexpr float kFramesPerSecond = 60.0f;
     static constexpr float kBurningFrames = 120.0f;
 
     int playPeriod = 60;

@@ -18,6 +18,7 @@ PX_REGISTER(ClassSteklo) {
     PX_FIELD(kStekloTarakanSpeed);
     PX_FIELD(isBreaked);
     PX_FIELD(tarakan);
+    PX_FIELD(prefBreakEffect);
 }
 
 void ClassSteklo::start() {
@@ -47,8 +48,6 @@ void ClassSteklo::startBreak() {
     std::vector<ClassTrubaOsk*> shards = object()->getBehavioursInChildren<ClassTrubaOsk>(true);
     for (ClassTrubaOsk* shard : shards)
         shard->object()->setActive(true);
-    for (px::MeshRenderer* r : object()->getBehaviours<px::MeshRenderer>())
-        r->setEnabled(false);
     ClassSound::InitAndPlay("zvonStekla", 1.0f, true, false, 0);
     px::World& w = world();
     px::Object* root = w.findRoot("heroOsk");
@@ -57,6 +56,12 @@ void ClassSteklo::startBreak() {
     const glm::vec3 centre = object()->position();
     for (ClassTrubaOsk* shard : shards)
         shard->changeParentAndWaitToDestroy(root, centre);
+    // Nothing of the pipe shows any more (its rims and glint too); the shards fly on their own.
+    for (px::MeshRenderer* r : object()->getBehavioursInChildren<px::MeshRenderer>(true))
+        r->setEnabled(false);
+    if (!prefBreakEffect.empty())
+        if (px::Object* glitter = w.cloneTemplate(prefBreakEffect.path))
+            glitter->setPosition(centre);
     breakTarakan(root, centre);
     askTrackToReplace();
 }

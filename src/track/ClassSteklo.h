@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/scene/AssetRef.h"
 #include "track/ClassTruba.h"
 
 // A glass pipe: held like concrete, but it cracks when grabbed (it cannot be grabbed again) and
@@ -15,6 +16,7 @@ public:
     float kStekloTarakanSpeed = 1.0f;  // speed factor of a cockroach living on this pipe
     bool isBreaked = false;
     px::Handle<px::Object> tarakan;  // a cockroach living on this pipe
+    px::AssetRef prefBreakEffect;    // the glitter of the shattering, played where the pipe was
 
     void start() override;
     void triggerHeroEnter(ClassHeroGameAnimations* hero) override;

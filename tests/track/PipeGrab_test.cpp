@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "track/ClassActionHitPruzhina.h"
 #include "track/ClassActionHitRed.h"
+#include "track/ClassActionHitTarakan.h"
 #include "track/ClassFire.h"
 #include "track/ClassRed.h"
 #include "track/ClassRedBlack.h"
@@ -94,7 +95,13 @@ TEST_F(PipeGrab, EachKindHasItsConsequence) {
              h.actionHitRed->countRedTouched = 1;
          },
          Outcome::Killed, "ClassRedBlack"},
+        {"red, a cockroach killed in the same grab", "red",
+         [](ClassTruba&, ClassHeroGameAnimations& h) { h.actionHitTarakan->isHitTarakan = true; },
+         Outcome::Thrown, ""},
         {"laser", "laser", none, Outcome::Killed, "ClassLazer"},
+        {"laser, a cockroach killed in the same grab", "laser",
+         [](ClassTruba&, ClassHeroGameAnimations& h) { h.actionHitTarakan->isHitTarakan = true; },
+         Outcome::Thrown, ""},
         {"laser, immortal hero", "laser",
          [](ClassTruba&, ClassHeroGameAnimations& h) { h.diedController->setImmortal(true); },
          Outcome::Thrown, ""},
