@@ -144,7 +144,7 @@ save('templates/items/shell_fire', item("ShellFire","shellFire","ClassShellFire"
 save('templates/items/ceiling', item("Potolok","potolok","ClassPotolok",
  "A ceiling: a hatched steel plate across the climb, 3.2 wide. The hero bumps into it (a metal clang); a rocket from his bazooka breaks it. Solid, not a trigger.",
  {"realScale":0.4,"isNeedFindFreePos":True},
- [obj("Plate",scale=[3.2,0.35,3.2],beh=[mr("meshes/box","#5b5f66"),{"type":"BoxCollider","size":[1,1,1]}]),
+ [obj("Plate",scale=[3.2,0.35,3.2],tag="potolok",beh=[mr("meshes/box","#5b5f66"),{"type":"BoxCollider","size":[1,1,1]}]),
   obj("Stripe1",pos=[0,0.13,-0.8],scale=[3.0,0.02,0.22],beh=[mr("meshes/box","#f0c020",emission="#302000")]),
   obj("Stripe2",pos=[0,0.13,0.8],scale=[3.0,0.02,0.22],beh=[mr("meshes/box","#f0c020",emission="#302000")]),
   obj("Stripe3",pos=[0,-0.13,0],scale=[3.0,0.02,0.22],beh=[mr("meshes/box","#f0c020",emission="#302000")])], hit=None))
