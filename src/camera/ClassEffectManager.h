@@ -4,10 +4,11 @@
 #include "platform/scene/Behaviour.h"
 
 // Plays the game's particle bursts and animated effects. So far: the electrical sparks of a
-// concrete grab, played as a copy at a world position.
+// concrete grab and the plasma burst of the roof lever, played as copies at a world position.
 class ClassEffectManager : public px::Behaviour {
     PX_BEHAVIOUR(ClassEffectManager, px::Behaviour)
 public:
+    px::Handle<px::Object> plasmaExplosion;
     px::Handle<px::Object> electricalSparks;
 
     static ClassEffectManager* GetI() { return instance_; }
