@@ -34,8 +34,19 @@ void ClassHouseActivating::placeHouse(ClassTrubaJumper* jumper, int groupNum) {
         position.y = height + lever->width * 0.5f;
         lever->object()->setLocalPosition(position);
     }
+    giveHouseToLever(*track);
     // Back under its own parent, where it stays when the track is taken down after the win.
     object()->setParent(formerParent, true);
     if (ClassFinishHouse* building = house.get())
         building->activate(height, groupNum);
+}
+
+// The lever that wins the house lights this house: its own lever, or the one the last level's
+// track carries on its top when the house has none of its own.
+void ClassHouseActivating::giveHouseToLever(ClassCreatorTrubsRnd& track) {
+    ClassRychag* lever = rychag.get();
+    if (!lever)
+        lever = track.object()->getBehaviourInChildren<ClassRychag>(true);
+    if (lever)
+        lever->house = house;
 }

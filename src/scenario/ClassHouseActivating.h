@@ -2,6 +2,7 @@
 
 #include "platform/scene/Behaviour.h"
 
+class ClassCreatorTrubsRnd;
 class ClassFinishHouse;
 class ClassRychag;
 class ClassTrubaJumper;
@@ -16,4 +17,7 @@ public:
 
     void deactivate();
     void placeHouse(ClassTrubaJumper* jumper, int groupNum);
+
+private:
+    void giveHouseToLever(ClassCreatorTrubsRnd& track);
 };
