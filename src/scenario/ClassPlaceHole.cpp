@@ -1,6 +1,5 @@
 #include "scenario/ClassPlaceHole.h"
 
-#include "camera/ClassLightControlManager.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassComplexManager.h"
@@ -51,8 +50,7 @@ void ClassPlaceHole::LEVEL_COMPLETED_FULL(px::Behaviour*) {}
 
 void ClassPlaceHole::activate(px::Behaviour* e) {
     ClassBasePlace::activate(e);
-    if (ClassLightControlManager* light = smouthLightControl.get())
-        light->activate();
+    activateLightControl();
     auto* track = dynamic_cast<ClassLookOnTrubs*>(e);
     if (!track && ClassComplexManager::ComplexManager)
         track = ClassComplexManager::ComplexManager->currentTrack.get();
@@ -74,3 +72,5 @@ void ClassPlaceHole::activate(px::Behaviour* e) {
     if (px::Object* top = complexUp.get())
         top->setPosition({0.0f, h - w * 0.5f, 0.0f});
 }
+
+void ClassPlaceHole::activateLightControl() {}

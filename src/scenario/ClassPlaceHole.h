@@ -3,8 +3,6 @@
 
 #include "scenario/ClassBasePlace.h"
 
-class ClassLightControlManager;
-
 // A shaft in the ground: the track climbs out of it into the open air, where the grass and the
 // top of the column wait at the track's top.
 class ClassPlaceHole : public ClassBasePlace {
@@ -17,7 +15,8 @@ public:
     px::Handle<px::Object> stena;
     px::Handle<px::Object> complexUp;
     px::Handle<px::Object> trubaHorisontal;
-    px::Handle<ClassLightControlManager> smouthLightControl;
+    // The day-light control of the open air (it comes with the scene look).
+    px::Handle<px::Object> smouthLightControl;
     std::vector<px::Handle<px::Object>> arrObjectsHideOnStartMove;
 
     void awake() override;
@@ -26,4 +25,9 @@ public:
 
     void HERO_FIRST_JUMP(px::Behaviour* e);
     void LEVEL_COMPLETED_FULL(px::Behaviour* e);
+
+private:
+    // Starts the day coming over the last stretch of the climb. (The day-light control comes
+    // with the scene look.)
+    void activateLightControl();
 };

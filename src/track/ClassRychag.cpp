@@ -2,7 +2,6 @@
 
 #include "camera/ClassCamera.h"
 #include "camera/ClassEffectManager.h"
-#include "camera/ClassLightController.h"
 #include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassMusic.h"
@@ -177,10 +176,8 @@ void ClassRychag::cameraStartShock() {
 // with the scene look.)
 void ClassRychag::removeBackgroundCubes() {}
 
-void ClassRychag::setDayLight() {
-    if (ClassLightController* light = ClassLightController::LightController)
-        light->setDay();
-}
+// Daylight. (The light controller comes with the scene look.)
+void ClassRychag::setDayLight() {}
 
 // The house lights up under its lamp; a lever without a house (a test's) just goes on.
 void ClassRychag::lightHouse() {
