@@ -20,8 +20,8 @@ PX_REGISTER(ClassCameraIntro) {
 
 void ClassCameraIntro::start() {
     ClassBaseLevelIntro::start();
-    startStepPosition = object()->position();
-    startStepRotate = object()->eulerAngles();
+    startStepPosition = object()->localPosition();
+    startStepRotate = object()->localEulerAngles();
     if (!myCam)
         if (px::Camera* view = object()->getBehaviourInChildren<px::Camera>(true))
             myCam = view->object()->handle();
@@ -42,8 +42,8 @@ void ClassCameraIntro::activate(ClassHeroGameAnimations* newHero) {
     if (durationStep > 0.0f) {
         const px::TweenOptions swing{
             .ease = px::Ease::InOutSine, .loops = -1, .loopType = px::LoopType::Yoyo};
-        swingMove_ = px::Tweens::move(object(), endStepPosition, durationStep, swing);
-        swingTurn_ = px::Tweens::rotate(object(), endStepRotate, durationStep, swing);
+        swingMove_ = px::Tweens::moveLocal(object(), endStepPosition, durationStep, swing);
+        swingTurn_ = px::Tweens::rotateLocal(object(), endStepRotate, durationStep, swing);
     }
     clickAndOver();
 }

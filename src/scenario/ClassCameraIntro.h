@@ -5,7 +5,8 @@
 #include "scenario/ClassBaseLevelIntro.h"
 
 // A slow swinging view of the house in daylight by the intro's own camera, until the player
-// taps; then the camera flies to the game camera's place and hands over.
+// taps; then the camera flies to the game camera's place and hands over. The start and end
+// poses of the swing are in the parent's space, so the intro fits any track of the column.
 class ClassCameraIntro : public ClassBaseLevelIntro {
     PX_BEHAVIOUR(ClassCameraIntro, ClassBaseLevelIntro)
 public:

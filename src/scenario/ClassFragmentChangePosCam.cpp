@@ -4,6 +4,7 @@
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/MathUtil.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 #include "platform/tween/Tweens.h"
@@ -18,8 +19,8 @@ void ClassFragmentChangePosCam::awake() {
         if (px::Camera* view = object()->getBehaviourInChildren<px::Camera>(true))
             myCam = view->object()->handle();
     if (px::Object* cam = myCam.get()) {
-        viewPosition = cam->position();
-        viewRotation = cam->eulerAngles();
+        viewPosition = cam->localPosition();
+        viewRotation = cam->localEulerAngles();
         if (px::Camera* view = cam->getBehaviour<px::Camera>())
             view->setEnabled(false);
     }

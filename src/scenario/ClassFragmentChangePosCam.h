@@ -4,7 +4,8 @@
 #include "scenario/ClassBaseLevelFragment.h"
 
 // The closing view: after a pause the fragment's own camera takes over from the game camera
-// and flies to its authored pose; there the level is won (NEED_SHOW_WIN) and the fragment ends.
+// and flies to its authored pose (in the fragment's space, taken when it is made); there the level
+// is won (NEED_SHOW_WIN) and the fragment ends.
 class ClassFragmentChangePosCam : public ClassBaseLevelFragment {
     PX_BEHAVIOUR(ClassFragmentChangePosCam, ClassBaseLevelFragment)
 public:

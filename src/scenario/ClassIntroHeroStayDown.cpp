@@ -2,6 +2,7 @@
 
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassHeroStaticAnimation.h"
+#include "platform/scene/Object.h"
 
 PX_REGISTER(ClassIntroHeroStayDown) {}
 

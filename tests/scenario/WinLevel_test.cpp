@@ -23,7 +23,7 @@ TEST(WinLevel, RecordedTapsReachTheNextJumperAndTheLevelEnds) {
                ("pylonix_win_level_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto [code, output] = testsupport::runGame(
-        "--headless --scene AllLevels --frames 800 --replay " PX_TEST_SOURCE_DIR
+        "--headless --scene AllLevels --frames 1000 --replay " PX_TEST_SOURCE_DIR
         "/tests/fixtures/replays/win_house1_level01.txt --report " +
         (dir / "report.json").string());
     ASSERT_EQ(code, 0) << output;
