@@ -3,6 +3,8 @@
 #include "camera/ClassCamera.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
@@ -96,12 +98,29 @@ void ClassBaseLevelIntro::switchToIntroCamera(px::Object* introCamera) {
     if (ClassCamera* cam = ClassCamera::Camera)
         cam->cameraOff();
     setIntroCameraOn(introCamera, true);
+    if (introCamera)
+        trackLooksFrom(introCamera);
 }
 
 void ClassBaseLevelIntro::handBackToGameCamera(px::Object* introCamera) {
     if (ClassCamera* cam = ClassCamera::Camera) {
         cam->cameraOn(true);
         cam->fixCurrentTraking();
+        trackLooksFrom(cam->object());
     }
     setIntroCameraOn(introCamera, false);
+}
+
+void ClassBaseLevelIntro::trackLooksFrom(px::Object* camera) {
+    const ClassComplexManager* column = ClassComplexManager::ComplexManager;
+    ClassLookOnTrubs* track = column ? column->currentTrack.get() : nullptr;
+    if (!track)
+        track = object()->getBehaviourInParent<ClassLookOnTrubs>();
+    if (!track || !camera)
+        return;
+    // The window of shown pipes is walked on from where it was; a camera that jumps somewhere
+    // else has it built afresh around its own height.
+    track->cam = camera->handle();
+    track->setLimitsLook(track->limitsLook, -1);
+    track->lastLocalCamY = track->curLocalCamY;
 }

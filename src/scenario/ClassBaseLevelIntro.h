@@ -20,10 +20,13 @@ public:
     virtual void camMoveToHero_OVERPLAY(px::Behaviour* e);
 
 protected:
-    // The game camera off and the intro's own camera (the first below introCamera) on.
-    static void switchToIntroCamera(px::Object* introCamera);
+    // The game camera off and the intro's own camera (the first below introCamera) on; the
+    // track shows its pipes around the intro camera meanwhile.
+    void switchToIntroCamera(px::Object* introCamera);
     // The game camera on, following the hero again from where it stands; the intro's off.
-    static void handBackToGameCamera(px::Object* introCamera);
+    void handBackToGameCamera(px::Object* introCamera);
+    // The camera whose height decides which pipes of the track are shown.
+    void trackLooksFrom(px::Object* camera);
     static void setIntroCameraOn(px::Object* introCamera, bool isOn);
     // True once the intro has announced its end; a second end is dropped.
     bool isOverplayed_ = false;

@@ -18,8 +18,8 @@ PX_REGISTER(ClassCameraIntro) {
     PX_FIELD(coursStep);
 }
 
-void ClassCameraIntro::start() {
-    ClassBaseLevelIntro::start();
+void ClassCameraIntro::awake() {
+    ClassBaseLevelIntro::awake();
     startStepPosition = object()->localPosition();
     startStepRotate = object()->localEulerAngles();
     if (!myCam)

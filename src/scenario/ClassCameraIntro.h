@@ -21,7 +21,7 @@ public:
     px::Handle<px::Object> myCam;
     int coursStep = 1;
 
-    void start() override;
+    void awake() override;
     void activate(ClassHeroGameAnimations* newHero) override;
     void camMoveToHero_OVERPLAY(px::Behaviour* e) override;
 

@@ -20,8 +20,8 @@ PX_REGISTER(ClassCameraIntroLightOn) {
     PX_FIELD(isNoCamLook);
 }
 
-void ClassCameraIntroLightOn::start() {
-    ClassBaseLevelIntro::start();
+void ClassCameraIntroLightOn::awake() {
+    ClassBaseLevelIntro::awake();
     if (!myCam)
         if (px::Camera* view = object()->getBehaviourInChildren<px::Camera>(true))
             myCam = view->object()->handle();

@@ -25,7 +25,7 @@ public:
     Limits fogDistOnDay{60.0f, 200.0f};
     bool isNoCamLook = true;
 
-    void start() override;
+    void awake() override;
     void activate(ClassHeroGameAnimations* newHero) override;
 
     // The light controller to day, the fog pushed out, the house place's sprites white.
