@@ -4,10 +4,13 @@
 
 #include <vector>
 
+#include <filesystem>
+
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "generation/ClassTrubaJumper.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
@@ -19,6 +22,7 @@
 #include "scenario/ClassHouse.h"
 #include "scenario/ClassHouseActivating.h"
 #include "scenario/ClassPedistal.h"
+#include "scenario/ClassScenarioChecker.h"
 #include "track/ClassRychag.h"
 
 namespace {
@@ -275,4 +279,19 @@ TEST_F(Places, PedestalTakesTheMaterialOfItsNumberAndIsHiddenUntilThen) {
               glm::vec4(1, 1, 0, 1));
     pedestal->deactivate();
     EXPECT_FALSE(o->activeSelf());
+}
+
+// The places of the game keep their floors a step above zero apart.
+TEST_F(Places, EveryPlaceTemplatePassesTheCheck) {
+    px::AssetLibrary library(world);
+    const std::filesystem::path root = std::filesystem::path(PX_ASSET_DIR) / "templates/places";
+    for (const auto& entry : std::filesystem::directory_iterator(root)) {
+        const std::string name = "templates/places/" + entry.path().stem().string();
+        std::vector<std::string> problems;
+        ClassScenarioChecker::checkPlaces(*library.buildTemplate(name),
+                                          [&](const std::string& where, const std::string& what) {
+                                              problems.push_back(where + ": " + what);
+                                          });
+        EXPECT_TRUE(problems.empty()) << name << ": " << problems.front();
+    }
 }
