@@ -54,8 +54,9 @@ TEST_F(GenerationTest, EachBrokenRuleIsNamed) {
         {"bad/lamp_without_event",
          "Player/RoofLights/Lamp: the clip anims/lamp_without_event of \"RoofLampOn\" never "
          "calls lampOn"},
-        {"bad/bow_without_event", "the hero's bow: the clip anims/lamp_without_event of "
-                                  "\"heroOnFinish\" never calls onStopAnimPoklon"},
+        {"bad/bow_without_event",
+         "the hero's bow: the clip anims/lamp_without_event of "
+         "\"heroOnFinish\" never calls onStopAnimPoklon"},
         {"bad/floor_step_zero", "House: stepEtazh: the step between floors must be above 0"},
         {"../base", "name: a level name is words"},
         {"/etc/passwd", "name: a level name is words"},
