@@ -161,8 +161,8 @@ TEST_F(Finales, TheClosingViewFliesAfterItsPauseAndWinsTwoSecondsLater) {
 TEST_F(Finales, TheUfoSpinsTheCameraOnceRoundAndTheLevelIsWon) {
     px::Object* o = fromTemplate("templates/scenario/finaleNlo");
     auto* ufo = o->getBehaviour<ClassNLO>();
-    px::Object* mast = ufo->kreplenie.get();
-    ASSERT_NE(mast, nullptr);
+    const px::Handle<px::Object> mast = ufo->kreplenie;
+    ASSERT_NE(mast.get(), nullptr);
     closingView();
     step(1);
     // It stands 4.8 above the track's top beside the column.
@@ -170,7 +170,7 @@ TEST_F(Finales, TheUfoSpinsTheCameraOnceRoundAndTheLevelIsWon) {
     px::Object* rig = ClassCameraRotate::CameraRotate->object();
     play();
     step(1);
-    EXPECT_FALSE(mast->isAlive());
+    EXPECT_EQ(mast.get(), nullptr);
     step(50);  // half way round
     EXPECT_NEAR(rig->localEulerAngles().y, 180.0f, 10.0f);
     EXPECT_TRUE(chain().empty());
