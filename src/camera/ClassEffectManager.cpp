@@ -8,12 +8,17 @@ ClassEffectManager* ClassEffectManager::instance_ = nullptr;
 PX_REGISTER(ClassEffectManager) {
     PX_FIELD(plasmaExplosion);
     PX_FIELD(electricalSparks);
+    PX_FIELD(smoke);
+    PX_FIELD(bombExplosionSingle);
 }
 
 void ClassEffectManager::awake() {
     instance_ = this;
-    if (px::Object* sparks = electricalSparks.get())
-        sparks->setActive(false);
+    // The effects in the scene are the originals the copies are made of: they never play.
+    for (px::Object* effect :
+         {electricalSparks.get(), plasmaExplosion.get(), smoke.get(), bombExplosionSingle.get()})
+        if (effect)
+            effect->setActive(false);
 }
 
 void ClassEffectManager::onDestroy() {

@@ -4,11 +4,14 @@
 #include "platform/scene/Behaviour.h"
 
 // Plays the game's particle bursts and animated effects. So far: the electrical sparks of a
-// concrete grab and the plasma burst of the roof lever, played as copies at a world position.
+// concrete grab, the plasma burst of the roof lever and a laser, the smoke of a red burn and
+// the blast of a burnt hero, played as copies at a world position.
 class ClassEffectManager : public px::Behaviour {
     PX_BEHAVIOUR(ClassEffectManager, px::Behaviour)
 public:
     px::Handle<px::Object> plasmaExplosion;
+    px::Handle<px::Object> smoke;                // a red pipe burns the hands
+    px::Handle<px::Object> bombExplosionSingle;  // a burnt hero blows up
     px::Handle<px::Object> electricalSparks;
 
     static ClassEffectManager* GetI() { return instance_; }
