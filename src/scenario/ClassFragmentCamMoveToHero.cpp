@@ -4,6 +4,8 @@
 #include "core/ClassMusic.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
 
@@ -37,7 +39,11 @@ void ClassFragmentCamMoveToHero::finishLevelSounds() {
     lockTrackSounds();
 }
 
-void ClassFragmentCamMoveToHero::lockTrackSounds() {}
+void ClassFragmentCamMoveToHero::lockTrackSounds() {
+    const ClassComplexManager* column = ClassComplexManager::ComplexManager;
+    if (ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr)
+        track->setLockSounds();
+}
 
 void ClassFragmentCamMoveToHero::camComesToHero() {
     ClassSelectCamModeLookToHero::camComesToHero();

@@ -22,7 +22,6 @@ public:
 
 private:
     void finishLevelSounds();
-    // The current track's sounds fall silent for the level's end. (The track's sound lock
-    // comes with its play-time changes.)
+    // The current track's sounds fall silent for the level's end.
     void lockTrackSounds();
 };

@@ -10,6 +10,7 @@
 #include "hero/ClassTapController.h"
 #include "platform/scene/Object.h"
 #include "scenario/ClassRoofLamp.h"
+#include "track/ClassStarTop.h"
 
 PX_REGISTER(ClassFragmentHouseElectroOn) {
     PX_FIELD(posCamFirstMomentTop);
@@ -143,9 +144,18 @@ void ClassFragmentHouseElectroOn::onDestroy() {
     ClassBaseLevelFragment::onDestroy();
 }
 
-void ClassFragmentHouseElectroOn::activateStarTop() {}
+void ClassFragmentHouseElectroOn::activateStarTop() {
+    if (ClassStarTop* top = getBehaviour<ClassStarTop>())
+        top->activate();
+}
 
+// The star top's roof lamp when the fragment sits on a star top with one; otherwise the roof
+// lamps placed below the fragment's own object.
 void ClassFragmentHouseElectroOn::activateLampRoof() {
+    if (ClassStarTop* top = getBehaviour<ClassStarTop>(); top && top->roofLamp) {
+        top->activateLampRoof();
+        return;
+    }
     for (ClassRoofLamp* lamp : object()->getBehavioursInChildren<ClassRoofLamp>())
         lamp->activate();
 }

@@ -29,8 +29,7 @@ public:
 private:
     void camArrivedAtRoof();
     void unsubscribe();
-    // The star top of this object. (The star-top pipe comes with the pipe kinds; until then its
-    // part is played by the roof lamps below this object.)
+    // The star top on this object, if any: its small lever and its roof lamp.
     void activateStarTop();
     void activateLampRoof();
     // The main light to day. (The light controller comes with the scene look.)

@@ -5,6 +5,8 @@
 #include "core/ClassEventsName.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
@@ -137,4 +139,8 @@ void ClassReactor::lampGreen() {
         lamp->playAnimate(kLampGreen);
 }
 
-void ClassReactor::replaceFire() {}
+void ClassReactor::replaceFire() {
+    const ClassComplexManager* column = ClassComplexManager::ComplexManager;
+    if (ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr)
+        track->replaceFire();
+}

@@ -38,8 +38,7 @@ public:
 private:
     void lampGreen();
     void subscribe(bool isOn);
-    // The current track's fire pipes go out. (The track's play-time changes come with the
-    // track post-processing.)
+    // The current track's fire pipes go out.
     void replaceFire();
     bool isSubscribed_ = false;
     bool isOpening_ = false;
