@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "GenerationTest.h"
+#include "camera/ClassCameraRacursController.h"
 #include "generation/PipeKind.h"
 #include "track/ClassBeton.h"
 #include "track/ClassEmpty.h"
 #include "track/ClassFire.h"
 #include "track/ClassLazer.h"
+#include "track/ClassLightTruba.h"
 #include "track/ClassPila.h"
 #include "track/ClassRed.h"
 #include "track/ClassSteklo.h"
@@ -295,4 +297,20 @@ TEST_F(PostProcessing, IdleSoundsAreAllowedAndLockedOnEveryPipeAndItemShownOrNot
         EXPECT_FALSE(t->isAllowDefouldSounds);
     for (ClassFishka* f : creator->object()->getBehavioursInChildren<ClassFishka>(true))
         EXPECT_FALSE(f->isAllowDefouldSounds);
+}
+
+TEST_F(PostProcessing, EveryLightPipeShownOrNotTurnsItsGlowToTheCameraAngle) {
+    ClassCreatorTrubsRnd* creator = buildStack({{"red", 3}, {"concrete", 3}, {"laser", 3}});
+    std::vector<px::Object*> glows;
+    for (size_t i : {size_t(0), size_t(2)}) {
+        auto* light = static_cast<ClassLightTruba*>(at(*creator, i));
+        light->gradient = world.createObject("Glow", light->object());
+        glows.push_back(light->gradient.get());
+    }
+    at(*creator, 2)->object()->setActive(false);
+    auto* angles = world.createObject("Angles")->addBehaviour<ClassCameraRacursController>();
+    angles->currentAngel = 180;
+    creator->setAngelForGradientLight();
+    for (px::Object* glow : glows)
+        EXPECT_NEAR(glow->localEulerAngles().y, 54.0f, 1e-3f);
 }
