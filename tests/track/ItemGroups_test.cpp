@@ -9,7 +9,7 @@
 #include "generation/StructFishka.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/HeroRig.h"
-#include "scenario/ClassLevelPlayer.h"
+#include "scenario/ClassMoveToJumper.h"
 #include "track/ClassActionHitMagnit.h"
 #include "track/ClassActionHitVertolet.h"
 #include "track/ClassActionProtector.h"
@@ -151,10 +151,10 @@ TEST_F(ItemGroups, EachClimbStartsTheDirectionPass) {
     ASSERT_NE(kit, nullptr) << "the kit on the last pipe";
     ASSERT_TRUE(kit->isHideOnMoveDown);
     EXPECT_FALSE(kit->object()->activeSelf()) << "a kit hides itself";
-    ClassLevelPlayer* player = creator->player.get();
-    ASSERT_NE(player, nullptr);
-    player->activate();
-    player->play(hero);
+    // The level's climb (after its intro) starts.
+    auto* climb = track->getBehaviourInChildren<ClassMoveToJumper>(true);
+    ASSERT_NE(climb, nullptr);
+    climb->activate(hero);
     step(2);
     EXPECT_TRUE(kit->object()->activeSelf()) << "shown for a climb upwards";
 }
