@@ -21,6 +21,8 @@ struct AppConfig {
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string lang;  // "ru", "en" or empty (from the environment)
+    // "low", "standard" or empty (the game rates the device itself): the look to draw.
+    std::string quality;
     std::string dataDir;
     std::string report;
     std::string record;
