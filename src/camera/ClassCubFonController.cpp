@@ -89,6 +89,8 @@ bool ClassCubFonController::addSectionOnTop() {
         return false;
     copy->setLocalPosition(highest->object()->localPosition() + glm::vec3(0, height, 0));
     copy->setName("q");
+    // It waits hidden: the show/hide shows it once it reaches into the window.
+    copy->setActive(false);
     auto* added = copy->getBehaviour<ClassCubCollection>();
     if (!added)
         return false;
@@ -115,57 +117,59 @@ void ClassCubFonController::showHideFor(float localCamY) {
     directionCam = curLocalCamY < lastLocalCamY ? -1 : 1;
     upScreenY = curLocalCamY + kWindow;
     downScreenY = curLocalCamY - kWindow;
+    indDown = std::clamp(indDown, 0, int(arrCubes.size()) - 1);
+    indUp = std::clamp(indUp, indDown, int(arrCubes.size()) - 1);
     if (directionCam > 0)
         rise();
     else
         sink();
+    // The two ends are the only sections that can lie outside the window (after a leap both
+    // are the same one).
+    setShown(indDown, inWindow(indDown));
+    setShown(indUp, inWindow(indUp));
     lastLocalCamY = curLocalCamY;
 }
 
-// Each loop stops where its index cannot move on (the ends of the stack), and a frame stacks at
-// most as many new sections as cover the window (a camera that leapt far up gets the rest in
-// the frames after), so every frame's show/hide ends after a bounded number of steps.
+bool ClassCubFonController::inWindow(int index) const {
+    return bottomOf(index) < upScreenY && topOf(index) >= downScreenY;
+}
+
+// The shown sections run from indDown to indUp. Each loop moves an index one section at a time
+// and stops at the ends of the stack, and a frame stacks at most as many new sections as cover
+// the window (a camera that leapt far up gets the rest in the frames after), so the show/hide
+// of a frame always ends within a bounded number of steps, whichever way the camera went.
 void ClassCubFonController::rise() {
-    indUp = std::clamp(indUp, 0, int(arrCubes.size()) - 1);
     const float height = higestCub ? higestCub->heightLocal : 0.0f;
     const int maxAdded = 2 + int(2.0f * kWindow / std::max(1.0f, height));
     int added = 0;
-    while (bottomOf(indUp) < upScreenY) {
-        downYCub = bottomOf(indUp);
-        setShown(indUp, true);
-        ++indUp;
-        if (indUp >= int(arrCubes.size())) {
-            if (added >= maxAdded || !addSectionOnTop()) {
-                indUp = int(arrCubes.size()) - 1;
+    for (;;) {
+        if (indUp + 1 >= int(arrCubes.size())) {
+            // One section always waits above the highest shown.
+            if (added >= maxAdded || !addSectionOnTop())
                 break;
-            }
             ++added;
         }
+        if (bottomOf(indUp + 1) >= upScreenY)
+            break;
+        ++indUp;
+        downYCub = bottomOf(indUp);
+        setShown(indUp, true);
     }
-    indDown = std::clamp(indDown, 0, int(arrCubes.size()) - 1);
-    while (topOf(indDown) < downScreenY) {
+    while (indDown < indUp && topOf(indDown) < downScreenY) {
         upYCub = topOf(indDown);
         setShown(indDown, false);
-        if (indDown + 1 >= int(arrCubes.size()))
-            break;
         ++indDown;
     }
 }
 
 void ClassCubFonController::sink() {
-    indUp = std::clamp(indUp, 0, int(arrCubes.size()) - 1);
-    while (bottomOf(indUp) > upScreenY) {
-        setShown(indUp, false);
-        if (indUp == 0)
-            break;
-        --indUp;
-    }
-    indDown = std::clamp(indDown, 0, int(arrCubes.size()) - 1);
-    while (topOf(indDown) > downScreenY) {
-        setShown(indDown, true);
-        if (indDown == 0)
-            break;
+    while (indDown > 0 && topOf(indDown - 1) >= downScreenY) {
         --indDown;
+        setShown(indDown, true);
+    }
+    while (indUp > indDown && bottomOf(indUp) >= upScreenY) {
+        setShown(indUp, false);
+        --indUp;
     }
 }
 

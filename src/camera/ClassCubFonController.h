@@ -60,6 +60,7 @@ private:
     float bottomOf(int index) const;
     float topOf(int index) const;
     void setShown(int index, bool shown);
+    bool inWindow(int index) const;
     // A copy of the highest section on top of it; false when there is nothing to copy or the
     // section has no height (stacking it would never get above the camera).
     bool addSectionOnTop();
