@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "camera/ClassCamera.h"
+#include "camera/ClassControllerLevelsSkin.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassMusic.h"
 #include "core/ClassSharePrefs.h"
@@ -12,11 +13,13 @@
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Object.h"
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
 
 PX_REGISTER(ClassLevelSceneStart) {
     PX_FIELD(trackCollection);
+    PX_FIELD(levelsSkin);
     PX_FIELD(music);
     PX_FIELD(musicVolume);
 }
@@ -71,6 +74,10 @@ px::Routine ClassLevelSceneStart::startAfterStep() {
         tap->startCloseHands(true, object(), false);
     }
     followHero(hero);
+    if (ClassControllerLevelsSkin* skins = levelsSkin.get()) {
+        const px::Object* track = collection->getLevelTrack(curLevel);
+        skins->createSkin(curLevel, track ? track->name() : std::string());
+    }
 }
 
 // The camera follows every new hero from where it stands (the climbs will fly it to him).
