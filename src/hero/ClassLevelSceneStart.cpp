@@ -32,6 +32,9 @@ void ClassLevelSceneStart::start() {
     if (NotificationCenter* bus = NotificationCenter::GetI())
         bus->addCallback(ClassEventsName::HERO_CREATING_AND_READYPLAY, this,
                          &ClassLevelSceneStart::HERO_CREATING_AND_READYPLAY);
+    if (NotificationCenter* bus = NotificationCenter::GetI())
+        bus->addCallback(ClassEventsName::HERO_FIRST_JUMP, this,
+                         &ClassLevelSceneStart::HERO_FIRST_JUMP);
     startRoutine(startAfterStep());
 }
 
@@ -97,4 +100,12 @@ void ClassLevelSceneStart::onDestroy() {
     if (NotificationCenter* bus = NotificationCenter::GetI())
         bus->removeCallback(ClassEventsName::HERO_CREATING_AND_READYPLAY, this,
                             &ClassLevelSceneStart::HERO_CREATING_AND_READYPLAY);
+    if (NotificationCenter* bus = NotificationCenter::GetI())
+        bus->removeCallback(ClassEventsName::HERO_FIRST_JUMP, this,
+                            &ClassLevelSceneStart::HERO_FIRST_JUMP);
+}
+
+void ClassLevelSceneStart::HERO_FIRST_JUMP(px::Behaviour*) {
+    if (ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager)
+        manager->stopStatAnimWithCloseHands();
 }

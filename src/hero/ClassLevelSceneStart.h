@@ -26,6 +26,9 @@ public:
     void start() override;
     void onDestroy() override;
     void HERO_CREATING_AND_READYPLAY(px::Behaviour* arg);
+    // The hero's first jump of a climb ends his start poses: a pose later in the climb would
+    // mark him as holding his start pipe, and his next grab would hang him in the air.
+    void HERO_FIRST_JUMP(px::Behaviour* arg);
     // The level to start at and its house, from the collection and the store.
     void chooseLevel();
 
