@@ -5,6 +5,7 @@
 #include "camera/ClassCamera.h"
 #include "camera/ClassControllerLevelsSkin.h"
 #include "core/ClassEventsName.h"
+#include "core/ClassFPS.h"
 #include "core/ClassMusic.h"
 #include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
@@ -25,6 +26,7 @@ PX_REGISTER(ClassLevelSceneStart) {
 }
 
 void ClassLevelSceneStart::start() {
+    ClassFPS::GetI();  // the developers' counter, when its switch is on
     ClassButtonSound::Init();
     ClassButtonMusic::Init();
     if (!music.empty())
