@@ -115,8 +115,13 @@ px::Routine ClassControllerLevelsSkin::blend(StructLevelsSkin skin) {
             settings->fogMode = skin.fogMode;
             settings->fogDensity = skin.fogDensity;
         }
-        if (px::Camera* camera = cameraRef.get())
+        if (px::Camera* camera = cameraRef.get()) {
             camera->backgroundColor = glm::mix(sky, skin.backgroundColor, progress);
+            // A gradient sky glows in the fog's colour at the bottom (its strength stays).
+            const float strength = camera->skyHorizonColor.a;
+            camera->skyHorizonColor = glm::vec4(
+                glm::mix(glm::vec3(fogColor), glm::vec3(skin.fogColor), progress), strength);
+        }
         if (ClassLightController* lights = ClassLightController::LightController)
             if (px::Light* light = lights->light())
                 light->intensity = glm::mix(light->intensity, skin.lightIntensity, progress);

@@ -160,3 +160,37 @@ TEST_F(Pictures, AScreenshotThatCannotBeTakenOrWrittenSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(Pictures, AGradientSkyRunsFromTheHorizonUpAndAHemisphereAmbientDimsTheUnderside) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    px::Camera* camera = addCamera(world, "Camera", {0, 0, -10});
+    camera->backgroundColor = {0.0f, 0.0f, 0.4f, 1};
+    camera->skyHorizonColor = {0.8f, 0.4f, 0.0f, 1};
+    auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+    settings->ambientColor = {0.5f, 0.5f, 0.5f, 1};
+    settings->ambientGround = 0.2f;
+    // A white box seen from the front: no light but the ambient, and its front faces sideways.
+    addMesh(world, "Box", "meshes/box", {0, 0, 0}, colour({1, 1, 1, 1}), glm::vec3(2));
+    std::string error;
+    std::optional<px::Image> image = px::Screenshot::capture(world, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_TRUE(near(image->pixel(270, 1), camera->backgroundColor, 6))
+        << describe(image->pixel(270, 1));
+    EXPECT_TRUE(near(image->pixel(270, 958), camera->skyHorizonColor, 6))
+        << describe(image->pixel(270, 958));
+    const px::Image::Pixel middle = image->pixel(20, 480);  // halfway: a little of the horizon
+    EXPECT_GT(middle.r, 30);
+    EXPECT_LT(middle.r, 120);
+    // A face turned sideways gets the mean of the sky's and the ground's share: 0.5 x 0.6.
+    EXPECT_TRUE(near(image->pixel(270, 480), {0.3f, 0.3f, 0.3f, 1}, 4))
+        << describe(image->pixel(270, 480));
+
+    camera->skyHorizonColor.a = 0;  // a flat sky again
+    settings->ambientGround = 1;
+    image = px::Screenshot::capture(world, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_TRUE(near(image->pixel(270, 958), camera->backgroundColor))
+        << describe(image->pixel(270, 958));
+    EXPECT_TRUE(near(image->pixel(270, 480), {0.5f, 0.5f, 0.5f, 1}, 4))
+        << describe(image->pixel(270, 480));
+}
