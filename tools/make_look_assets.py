@@ -11,7 +11,7 @@ import random
 SKINS = {
     # name: fog colour, fog start, fog end, sky, ambient, main light
     "black": ("#0b0d12", 16, 115, "#06070b", "#1a1d26", 0.5),
-    "wite": ("#55606f", 8, 95, "#3a4453", "#4a5566", 0.8),
+    "wite": ("#3b4c66", 10, 105, "#1f2b40", "#3a4860", 0.75),
     "green": ("#0d2421", 16, 120, "#071715", "#1b3431", 0.55),
     "yelow": ("#2c2010", 14, 115, "#1b1309", "#3b2e1d", 0.6),
     "blue": ("#121f35", 20, 135, "#0b1527", "#1e2b42", 0.6),
@@ -26,7 +26,7 @@ HOUSES = [
     ("010", "purple", "violet dusk"),
     ("020", "green", "a toxic green haze"),
     ("030", "yelow", "the amber of sodium lamps"),
-    ("040", "wite", "a pale mist"),
+    ("040", "wite", "a cold steel-blue mist"),
     ("050", "red", "a red glow from the furnaces"),
     ("060", "black", "a starless night"),
     ("070", "realBlack", "pitch dark, only the lamp"),

@@ -7,6 +7,7 @@
 #include "core/ClassDeviceRating.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/scene/AppConfig.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -70,7 +71,9 @@ const StructLevelsSkin& ClassControllerLevelsSkin::skinByName(const std::string&
 
 void ClassControllerLevelsSkin::createSkin(int level, const std::string& nameLevel) {
     numLevel = level;
-    const int lookUp = lookUpLevel(level, ClassDeviceRating::Rating);
+    const int shown =
+        px::AppConfig::current().skinLevel >= 0 ? px::AppConfig::current().skinLevel : level;
+    const int lookUp = lookUpLevel(shown, ClassDeviceRating::Rating);
     const StructLevelsSkin* skin = &red;
     if (nameLevel.find(kBonusMarker) != std::string::npos) {
         duration = kBonusDuration;

@@ -74,4 +74,14 @@ TEST(DeviceRating, TheCommandLineChoosesTheLook) {
     auto parsed = px::AppConfig::parse(3, argv, error);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->quality, "low");
+
+    const char* skin[] = {"pylonix", "--skin-level", "35"};
+    parsed = px::AppConfig::parse(3, skin, error);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->skinLevel, 35);
+    EXPECT_EQ(px::AppConfig().skinLevel, -1);
+    for (const char* bad : {"101", "-1", "x"}) {
+        skin[2] = bad;
+        EXPECT_FALSE(px::AppConfig::parse(3, skin, error)) << bad;
+    }
 }

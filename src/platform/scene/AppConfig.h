@@ -23,6 +23,9 @@ struct AppConfig {
     std::string lang;  // "ru", "en" or empty (from the environment)
     // "low", "standard" or empty (the game rates the device itself): the look to draw.
     std::string quality;
+    // --skin-level N: the level scene wears the skin of level N, whatever level it plays
+    // (pictures of each house's mood); -1 when not given.
+    int skinLevel = -1;
     std::string dataDir;
     std::string report;
     std::string record;
