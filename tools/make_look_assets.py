@@ -5,6 +5,7 @@ Run from the repository's top: python3 tools/make_look_assets.py
 The cubes are placed by a fixed seed, so the files come out the same every time.
 """
 import json
+import math
 import random
 
 
@@ -73,8 +74,11 @@ def levels_skin():
 def cube_wall():
     rnd = random.Random(20261224)
     cubes = []
-    # Three depths of cubes, the far ones bigger, so the wall has layers in the fog.
-    for i in range(120):
+    # An arc of cubes around the tower, 55 to 80 units out, over the directions the level
+    # camera looks in at every tower angle (the wall turns by 0 or 72 degrees with the tower).
+    # Each cube stands in a holder turned to face out from the tower, so its drift along its own
+    # x axis is in depth.
+    for i in range(240):
         size = rnd.uniform(3.0, 8.0)
         shade = rnd.uniform(0.16, 0.3)
         base = [round(shade * 0.8, 3), round(shade * 0.9, 3), round(shade * 1.15, 3), 1]
@@ -82,10 +86,10 @@ def cube_wall():
         if rnd.random() < 0.18:
             # A few cubes carry a faint lit panel: the wall reads as machinery, not as boxes.
             high = {"color": base, "emission": [0.10, 0.13, 0.20, 1]}
-        cubes.append({
-            "name": f"Cube{i}",
-            # Across where the level camera looks: it faces the wall about 30 units to -z.
-            "position": [0, round(rnd.uniform(-63, 65), 2), round(rnd.uniform(-70, 25), 2)],
+        bearing = rnd.uniform(-110.0, 110.0)  # about the tower, 0 straight beyond it
+        cube = {
+            "name": "Cube",
+            "position": [0, 0, 0],
             "rotation": [0, round(rnd.uniform(-20, 20), 1), 0],
             "scale": [round(size, 2), round(size * rnd.uniform(0.6, 1.6), 2), round(size, 2)],
             "behaviours": [
@@ -98,11 +102,21 @@ def cube_wall():
                     "matsHigh": [high],
                 },
             ],
+        }
+        rad = math.radians(bearing - 20.0)
+        out = 80.0
+        cubes.append({
+            "name": f"Cube{i}",
+            "position": [round(out * math.cos(rad), 2), round(rnd.uniform(-63, 65), 2),
+                         round(out * math.sin(rad), 2)],
+            # Turned so that its x axis points out from the tower.
+            "rotation": [0, round(20.0 - bearing, 2), 0],
+            "children": [cube],
         })
     section = {
         "name": "Section",
         "comment": "One section, 131 units tall between its markers; the wall stacks copies of it.",
-        "position": [72, 0, 0],
+        "position": [0, 0, 0],
         "behaviours": [
             {"type": "ClassCubCollection", "pointUp": "@Section/Up", "pointDown": "@Section/Down"}
         ],
@@ -112,8 +126,8 @@ def cube_wall():
         ] + cubes,
     }
     return {
-        "comment": "The wall of drifting cubes behind the tower, 50 to 75 units beyond it, where "
-        "the fog takes them; each cube drifts slowly in depth. Gone on a LOW device. Written by "
+        "comment": "The wall of drifting cubes around the tower, 55 to 80 units out, where the fog "
+        "takes them; each cube drifts slowly in depth. Gone on a LOW device. Written by "
         "tools/make_look_assets.py.",
         "name": "BackgroundCubes",
         "behaviours": [{"type": "ClassCubFonController", "higestCub": "@Section"}],
