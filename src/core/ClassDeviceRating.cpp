@@ -61,6 +61,9 @@ void ClassDeviceRating::SetRating() {
         Rating = RatingForDesktop(renderer ? renderer->description() : std::string(), processors);
     }
     IsDone = true;
+    // Smooth edges where the device can afford them: multisampling fills four samples a pixel.
+    if (px::Renderer* renderer = px::Renderer::current())
+        renderer->setMultisamples(Rating == STANDART ? kStandartSamples : 1);
     px::logInfo("ClassDeviceRating", "SetRating", "Rating", Rating);
 }
 

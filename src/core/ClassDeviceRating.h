@@ -15,6 +15,7 @@ public:
     static const std::string LOW;
     static std::string Rating;
     static bool IsDone;
+    static constexpr int kStandartSamples = 4;  // multisampling of the STANDART look
 
     // Rates this device: from the command line's --quality when given, else from the GL
     // renderer of the open window and the processor count.

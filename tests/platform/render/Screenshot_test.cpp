@@ -194,3 +194,29 @@ TEST_F(Pictures, AGradientSkyRunsFromTheHorizonUpAndAHemisphereAmbientDimsTheUnd
     EXPECT_TRUE(near(image->pixel(270, 480), {0.5f, 0.5f, 0.5f, 1}, 4))
         << describe(image->pixel(270, 480));
 }
+
+TEST_F(Pictures, MultisamplingSmoothsAnEdgeAndOneSampleLeavesItHard) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Camera", {0, 0, -10})->backgroundColor = {0, 0, 0, 1};
+    // A white unlit box turned 30 degrees: its edges cross the pixels slantwise.
+    addMesh(world, "Box", "meshes/box", {0, 0, 0},
+            colour({1, 1, 1, 1}, px::BlendMode::Opaque, false), glm::vec3(4))
+        ->object()
+        ->setEulerAngles({0, 0, 30});
+    auto partlyCovered = [&](int samples) {
+        px::Renderer::current()->setMultisamples(samples);
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        EXPECT_TRUE(image) << error;
+        int between = 0;
+        for (int y = 300; y < 660; ++y)
+            for (int x = 100; x < 440; ++x) {
+                const int r = image ? image->pixel(x, y).r : 0;
+                between += r > 20 && r < 235;
+            }
+        return between;
+    };
+    EXPECT_EQ(partlyCovered(1), 0);
+    EXPECT_GT(partlyCovered(4), 100);  // the pixels along the slanting edges
+    px::Renderer::current()->setMultisamples(1);
+}
