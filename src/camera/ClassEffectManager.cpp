@@ -21,11 +21,13 @@ PX_REGISTER(ClassEffectManager) {
 
 void ClassEffectManager::awake() {
     instance_ = this;
-    // These are played as they stand, not copied: they wait switched off.
-    for (px::Object* single :
-         {electricalSparks.get(), plasmaExplosionSingle.get(), bombExplosionSingle.get()})
-        if (single)
-            single->setActive(false);
+    // The effects in the scene are the originals the copies are made of, or the ones played as
+    // they stand: they wait switched off until played.
+    for (px::Object* effect :
+         {electricalSparks.get(), plasmaExplosion.get(), smoke.get(), bombExplosionSingle.get(),
+          plasmaExplosionSingle.get(), bombExplosion.get(), smokeYelow.get()})
+        if (effect)
+            effect->setActive(false);
 }
 
 void ClassEffectManager::onDestroy() {

@@ -16,9 +16,9 @@ class ClassEffectManager : public px::Behaviour {
 public:
     px::Handle<px::Object> bombExplosion;
     px::Handle<px::Object> plasmaExplosion;
-    px::Handle<px::Object> smoke;
+    px::Handle<px::Object> smoke;  // a red pipe burns the hands
     px::Handle<px::Object> plasmaExplosionSingle;
-    px::Handle<px::Object> bombExplosionSingle;
+    px::Handle<px::Object> bombExplosionSingle;  // a burnt hero, a bomb, a rocket blows up
     px::Handle<px::Object> smokeYelow;
     px::Handle<px::Object> electricalSparks;
     px::Handle<px::Object> blueLight;
