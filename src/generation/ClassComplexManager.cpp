@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/ClassCubFonController.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassCreatorTrubsRnd.h"
@@ -110,7 +111,10 @@ void ClassComplexManager::activateFirstTrack(int numLevel, int numGroup_) {
     nameCurrentLumper = jumper->object()->name();
     jumper->object()->setActive(true);
     jumper->init();
-    // The background cubes move under the first jumper's track here once they are in the game.
+    // The wall of background cubes stands in the space of the track being climbed.
+    if (ClassCubFonController* cubes = ClassCubFonController::GetI())
+        if (ClassCreatorTrubsRnd* track = jumper->track.get())
+            cubes->object()->setParent(track->object());
     placeFirstJumper(*jumper);
     turnFirstJumper(*jumper);
     giveStartBetonMaterial(*jumper);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "camera/ClassCameraRacursController.h"
+#include "camera/ClassEffectManager.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassSharePrefs.h"
 #include "core/ClassSound.h"
@@ -681,7 +682,10 @@ px::Routine ClassCreatorTrubsRnd::flashAfterSettle() {
         co_await px::nextFixedStep();
     if (ClassSound* s = soundElectro.get())
         s->play(1.0f, false, false, 0);
-    // The effect manager's single plasma burst at the track and its blue light under it play
-    // here once it has them.
+    if (ClassEffectManager* effects = ClassEffectManager::GetI()) {
+        ClassEffectManager::PlayEffect(effects->plasmaExplosionSingle.get(), nullptr,
+                                       object()->position(), false);
+        ClassEffectManager::PlayAnim(effects->blueLight.get(), object(), glm::vec3(0.0f));
+    }
     action();
 }

@@ -2,6 +2,7 @@
 
 #include "camera/ClassCamera.h"
 #include "camera/ClassCameraRacursController.h"
+#include "camera/ClassCubFonController.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassComplexManager.h"
@@ -156,8 +157,8 @@ void ClassHeroControlManager::placeCameraForLevelStart(ClassHeroGameAnimations& 
         camera->object()->setRotation(point->rotation());
         camera->fixCurrentTraking();
     }
-    // The background cubes start turning with the camera from the jumper's angle here once
-    // they are in the game.
+    if (ClassCubFonController* cubes = ClassCubFonController::GetI())
+        cubes->startSinhronizedRotYWithCam(first->globalAngel, first->settings.speedCamRarurs);
 }
 
 void ClassHeroControlManager::handCameraPoints(ClassHeroGameAnimations& h) {
@@ -380,7 +381,8 @@ void ClassHeroControlManager::PLAYER_OVERPLAY(px::Behaviour*) {
     column->setNextTrack();
     if (column->currentTrack.get())
         playPlayer();
-    // The background cubes remove their lowest hidden cubes here once they exist.
+    if (ClassCubFonController* cubes = ClassCubFonController::GetI())
+        cubes->removeAllHidedDownest();
 }
 
 void ClassHeroControlManager::TRENNING_CONTROLLER_WIN(px::Behaviour*) {}

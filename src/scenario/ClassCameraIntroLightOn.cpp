@@ -1,6 +1,7 @@
 #include "scenario/ClassCameraIntroLightOn.h"
 
 #include "camera/ClassCamera.h"
+#include "camera/ClassLightController.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
 #include "platform/render/Camera.h"
@@ -95,5 +96,8 @@ void ClassCameraIntroLightOn::setDaylight(px::World& world, Limits fog) {
             sprite->color = glm::vec4(1.0f);
 }
 
-// The main light to its day strength. (The light controller comes with the scene look.)
-void ClassCameraIntroLightOn::setLightControllerDay() {}
+// The main light to its day strength.
+void ClassCameraIntroLightOn::setLightControllerDay() {
+    if (ClassLightController* lights = ClassLightController::LightController)
+        lights->setDay();
+}

@@ -1,6 +1,7 @@
 #include "scenario/ClassFragmentHouseElectroOn.h"
 
 #include "camera/ClassCamera.h"
+#include "camera/ClassLightController.h"
 #include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassMusic.h"
@@ -160,6 +161,9 @@ void ClassFragmentHouseElectroOn::activateLampRoof() {
         lamp->activate();
 }
 
-void ClassFragmentHouseElectroOn::setLightControllerDay() {}
+void ClassFragmentHouseElectroOn::setLightControllerDay() {
+    if (ClassLightController* lights = ClassLightController::LightController)
+        lights->setDay();
+}
 
 void ClassFragmentHouseElectroOn::addStar(int) {}

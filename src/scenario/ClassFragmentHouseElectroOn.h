@@ -32,7 +32,7 @@ private:
     // The star top on this object, if any: its small lever and its roof lamp.
     void activateStarTop();
     void activateLampRoof();
-    // The main light to day. (The light controller comes with the scene look.)
+    // The main light to day.
     void setLightControllerDay();
     // One star more in the wallet. (The star wallet comes with the game modes.)
     void addStar(int count);

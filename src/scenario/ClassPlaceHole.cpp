@@ -1,5 +1,6 @@
 #include "scenario/ClassPlaceHole.h"
 
+#include "camera/ClassLightControlManager.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassComplexManager.h"
@@ -73,4 +74,8 @@ void ClassPlaceHole::activate(px::Behaviour* e) {
         top->setPosition({0.0f, h - w * 0.5f, 0.0f});
 }
 
-void ClassPlaceHole::activateLightControl() {}
+void ClassPlaceHole::activateLightControl() {
+    if (px::Object* control = smouthLightControl.get())
+        if (auto* lights = control->getBehaviour<ClassLightControlManager>())
+            lights->activate();
+}

@@ -15,7 +15,7 @@ public:
     px::Handle<px::Object> stena;
     px::Handle<px::Object> complexUp;
     px::Handle<px::Object> trubaHorisontal;
-    // The day-light control of the open air (it comes with the scene look).
+    // The day-light control of the open air (a ClassLightControlManager on it).
     px::Handle<px::Object> smouthLightControl;
     std::vector<px::Handle<px::Object>> arrObjectsHideOnStartMove;
 
@@ -27,7 +27,6 @@ public:
     void LEVEL_COMPLETED_FULL(px::Behaviour* e);
 
 private:
-    // Starts the day coming over the last stretch of the climb. (The day-light control comes
-    // with the scene look.)
+    // Starts the day coming over the last stretch of the climb.
     void activateLightControl();
 };

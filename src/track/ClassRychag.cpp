@@ -1,7 +1,9 @@
 #include "track/ClassRychag.h"
 
 #include "camera/ClassCamera.h"
+#include "camera/ClassCubFonController.h"
 #include "camera/ClassEffectManager.h"
+#include "camera/ClassLightController.h"
 #include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassMusic.h"
@@ -172,12 +174,17 @@ void ClassRychag::cameraStartShock() {
         camera->startShock();
 }
 
-// The background cubes go, so the wall behind the house is clear. (The background cubes come
-// with the scene look.)
-void ClassRychag::removeBackgroundCubes() {}
+// The background cubes go, so the wall behind the house is clear.
+void ClassRychag::removeBackgroundCubes() {
+    if (ClassCubFonController* cubes = ClassCubFonController::GetI())
+        cubes->removeAll();
+}
 
-// Daylight. (The light controller comes with the scene look.)
-void ClassRychag::setDayLight() {}
+// Daylight.
+void ClassRychag::setDayLight() {
+    if (ClassLightController* lights = ClassLightController::LightController)
+        lights->setDay();
+}
 
 // The house lights up under its lamp; a lever without a house (a test's) just goes on.
 void ClassRychag::lightHouse() {
