@@ -67,6 +67,8 @@ public:
     // How many subscribers a name has now (dead ones included until a post drops them).
     size_t subscriberCount(const std::string& notificationName) const;
     bool hasEntry(const std::string& notificationName) const;
+    // How many event names the table holds (the frame-rate counter shows it).
+    size_t entryCount() const { return callback_storage.size(); }
     // Posts per name since start (or the last reset), for the run report.
     const std::unordered_map<std::string, uint64_t>& postCounts() const { return postCounts_; }
     void resetPostCounts() { postCounts_.clear(); }

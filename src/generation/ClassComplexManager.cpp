@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/ClassCubFonController.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassCreatorTrubsRnd.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Report.h"
 #include "platform/scene/World.h"
+#include "scenario/ClassHouseActivating.h"
 #include "scenario/ClassLevelPlayer.h"
 #include "scenario/ClassMoveToJumper.h"
 
@@ -96,8 +98,8 @@ void ClassComplexManager::NEED_SHOW_WIN(px::Behaviour*) {
 
 void ClassComplexManager::activateFirstTrack(int numLevel, int numGroup_) {
     numGroup = numGroup_;
-    if (px::Object* house = houseActivating.get())
-        house->setActive(false);
+    if (ClassHouseActivating* house = houseActivating.get())
+        house->deactivate();
     ClassJumpersGenerator* generator = jumpersGenerator.get();
     ClassTrubaJumper* jumper = generator ? generator->getNewJumper(numLevel) : nullptr;
     if (!jumper) {
@@ -109,7 +111,10 @@ void ClassComplexManager::activateFirstTrack(int numLevel, int numGroup_) {
     nameCurrentLumper = jumper->object()->name();
     jumper->object()->setActive(true);
     jumper->init();
-    // The background cubes move under the first jumper's track here once they are in the game.
+    // The wall of background cubes stands in the space of the track being climbed.
+    if (ClassCubFonController* cubes = ClassCubFonController::GetI())
+        if (ClassCreatorTrubsRnd* track = jumper->track.get())
+            cubes->object()->setParent(track->object());
     placeFirstJumper(*jumper);
     turnFirstJumper(*jumper);
     giveStartBetonMaterial(*jumper);
@@ -270,9 +275,10 @@ void ClassComplexManager::setNextTrack() {
     nameCurrentLumper = current ? current->object()->name() : std::string();
 }
 
-void ClassComplexManager::testStopCreateJumpers(const ClassTrubaJumper& jumper) {
+void ClassComplexManager::testStopCreateJumpers(ClassTrubaJumper& jumper) {
     if (!TrackNameMarkers::isLast(jumper.object()->name()))
         return;
-    // The house is placed on this jumper's track here once houses are in the game.
+    if (ClassHouseActivating* house = houseActivating.get())
+        house->placeHouse(&jumper, numGroup);
     isStopCreateJumpers = true;
 }

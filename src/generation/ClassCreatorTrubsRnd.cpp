@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "camera/ClassCameraRacursController.h"
+#include "camera/ClassEffectManager.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassSharePrefs.h"
 #include "core/ClassSound.h"
@@ -10,6 +11,8 @@
 #include "generation/ClassCreatorFishkasRnd.h"
 #include "generation/ClassOneTrack.h"
 #include "generation/PipeKind.h"
+#include "hero/ClassHeroControlManager.h"
+#include "hero/ClassHeroGameAnimations.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/AppConfig.h"
 #include "platform/scene/Log.h"
@@ -18,6 +21,7 @@
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
 #include "scenario/ClassLevelPlayer.h"
+#include "track/ClassActionProtector.h"
 #include "track/ClassBeton.h"
 #include "track/ClassFire.h"
 #include "track/ClassFishka.h"
@@ -25,6 +29,7 @@
 #include "track/ClassPila.h"
 #include "track/ClassPruzhina.h"
 #include "track/ClassRedBlack.h"
+#include "track/ClassShell.h"
 #include "track/ClassSteklo.h"
 #include "track/ClassTruba.h"
 
@@ -338,12 +343,25 @@ bool isKind(const ClassTruba* truba, const px::TypeInfo* kind) {
 }  // namespace
 
 void ClassCreatorTrubsRnd::finishBuild() {
+    if (needHeight > 0.0f)
+        hideShellsWhileShielded();
     setFireSpeed();
     setPilaWays();
     createBetonNearFire();
     if (isBetonMove)
         setBetonMove();
     pilaStopIfFire();
+}
+
+// A hero who already wears the hand shield finds no shield items on a new tower.
+void ClassCreatorTrubsRnd::hideShellsWhileShielded() {
+    ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    ClassHeroGameAnimations* hero = manager ? manager->hero.get() : nullptr;
+    ClassActionProtector* shield = hero ? hero->actionHitProtector.get() : nullptr;
+    if (!shield || !shield->isSelected)
+        return;
+    for (ClassShell* shell : object()->getBehavioursInChildren<ClassShell>(true))
+        shell->object()->setActive(false);
 }
 
 void ClassCreatorTrubsRnd::setFireSpeed() {
@@ -664,7 +682,10 @@ px::Routine ClassCreatorTrubsRnd::flashAfterSettle() {
         co_await px::nextFixedStep();
     if (ClassSound* s = soundElectro.get())
         s->play(1.0f, false, false, 0);
-    // The effect manager's single plasma burst at the track and its blue light under it play
-    // here once it has them.
+    if (ClassEffectManager* effects = ClassEffectManager::GetI()) {
+        ClassEffectManager::PlayEffect(effects->plasmaExplosionSingle.get(), nullptr,
+                                       object()->position(), false);
+        ClassEffectManager::PlayAnim(effects->blueLight.get(), object(), glm::vec3(0.0f));
+    }
     action();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "camera/ClassCamera.h"
+#include "camera/ClassEffectManager.h"
 #include "core/ClassLocalizeText.h"
 #include "core/ClassSound.h"
 #include "generation/ClassCreatorTrubsRnd.h"
@@ -180,8 +181,13 @@ void ClassTrubaJumper::flash() {
         shown->setActive(true);
     if (ClassCamera* camera = ClassCamera::Camera)
         camera->startShock();
-    // The effect manager plays its plasma burst at posEffect and its blue light at the jumper
-    // here once it has them.
+    if (ClassEffectManager* effects = ClassEffectManager::GetI()) {
+        if (const px::Object* at = posEffect.get())
+            ClassEffectManager::PlayEffect(effects->plasmaExplosion.get(), nullptr, at->position(),
+                                           true);
+        ClassEffectManager::PlayAnim(effects->blueLight.get(), effects->object(),
+                                     object()->position());
+    }
 }
 
 void ClassTrubaJumper::snapRotation() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "camera/ClassCamera.h"
+#include "camera/ClassControllerLevelsSkin.h"
 #include "core/ClassEventsName.h"
+#include "core/ClassFPS.h"
 #include "core/ClassMusic.h"
 #include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
@@ -12,16 +14,19 @@
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Object.h"
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
 
 PX_REGISTER(ClassLevelSceneStart) {
     PX_FIELD(trackCollection);
+    PX_FIELD(levelsSkin);
     PX_FIELD(music);
     PX_FIELD(musicVolume);
 }
 
 void ClassLevelSceneStart::start() {
+    ClassFPS::GetI();  // the developers' counter, when its switch is on
     ClassButtonSound::Init();
     ClassButtonMusic::Init();
     if (!music.empty())
@@ -74,6 +79,10 @@ px::Routine ClassLevelSceneStart::startAfterStep() {
         tap->startCloseHands(true, object(), false);
     }
     followHero(hero);
+    if (ClassControllerLevelsSkin* skins = levelsSkin.get()) {
+        const px::Object* track = collection->getLevelTrack(curLevel);
+        skins->createSkin(curLevel, track ? track->name() : std::string());
+    }
 }
 
 // The camera follows every new hero from where it stands (the climbs will fly it to him).

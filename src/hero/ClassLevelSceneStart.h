@@ -5,6 +5,7 @@
 
 class ClassHeroGameAnimations;
 class ClassTrackCollection;
+class ClassControllerLevelsSkin;
 
 // Starts the level scene: one fixed step after the scene is up it takes the level to play (the
 // template a designer left active, else the stored selected level, held within the collection),
@@ -15,6 +16,8 @@ class ClassLevelSceneStart : public px::Behaviour {
     PX_BEHAVIOUR(ClassLevelSceneStart, px::Behaviour)
 public:
     px::Handle<ClassTrackCollection> trackCollection;
+    // The level's colour mood, blended in as the level starts.
+    px::Handle<ClassControllerLevelsSkin> levelsSkin;
     std::string music = "musGame";
     float musicVolume = 0.35f;
     int curLevel = 0;

@@ -2,6 +2,7 @@
 
 #include "camera/ClassCamera.h"
 #include "camera/ClassCameraRacursController.h"
+#include "camera/ClassCubFonController.h"
 #include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
@@ -135,7 +136,7 @@ void ClassMoveToJumper::rotateOrEnd(bool isNeedCloseHand, bool isNeedPauseBefore
         return;
     }
     hideRailings(true, false);
-    // The background cubes go under the end jumper here once they are in the game.
+    putCubesUnderEndJumper();
     if (!endJumperTurns()) {
         putHeroUnderEndJumper(true);
         letHeroTap(true);
@@ -161,6 +162,9 @@ void ClassMoveToJumper::rotateOrEnd(bool isNeedCloseHand, bool isNeedPauseBefore
 }
 
 void ClassMoveToJumper::turnEndJumper() {
+    if (ClassCubFonController* cubes = ClassCubFonController::GetI())
+        cubes->setEnabledShowUpDown(false);
+    putCubesUnderEndJumper();
     camAddDurationMove(0.5f);
     activateEndJumper(true);
 }
@@ -335,4 +339,13 @@ void ClassMoveToJumper::swingCameraForEndJumper() {
     }
     cam->moveTo(view->position(), view->eulerAngles(), j->settings.speedCamRarurs,
                 px::Callback(this, &ClassMoveToJumper::endCamRotating));
+    if (ClassCubFonController* cubes = ClassCubFonController::GetI())
+        cubes->startSinhronizedRotYWithCam(j->globalAngel, j->settings.speedCamRarurs);
+}
+
+void ClassMoveToJumper::putCubesUnderEndJumper() {
+    ClassCubFonController* cubes = ClassCubFonController::GetI();
+    ClassTrubaJumper* j = endJumper();
+    if (cubes && j)
+        cubes->object()->setParent(j->object());
 }

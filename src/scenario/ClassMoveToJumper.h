@@ -52,6 +52,8 @@ private:
     // The jumpers, reached only through these.
     ClassTrubaJumper* startJumper() const;
     ClassTrubaJumper* endJumper() const;
+    // The wall of background cubes goes on in the end jumper's space.
+    void putCubesUnderEndJumper();
     bool hasStartJumper() const;
     bool hasEndJumper() const;
     bool endJumperTurns() const;

@@ -1,7 +1,9 @@
 #include "track/ClassRychag.h"
 
 #include "camera/ClassCamera.h"
+#include "camera/ClassCubFonController.h"
 #include "camera/ClassEffectManager.h"
+#include "camera/ClassLightController.h"
 #include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassMusic.h"
@@ -17,12 +19,14 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
+#include "scenario/ClassFinishHouse.h"
 
 PX_REGISTER(ClassRychag) {
     PX_FIELD(width);
     PX_FIELD(ancor);
     PX_FIELD(contact);
     PX_FIELD(lamp);
+    PX_FIELD(house);
     PX_FIELD(isActivated);
     PX_FIELD(centerCamRotate);
     PX_FIELD(dur);
@@ -170,16 +174,23 @@ void ClassRychag::cameraStartShock() {
         camera->startShock();
 }
 
-// The background cubes go, so the wall behind the house is clear. (The background cubes come
-// with the scene look.)
-void ClassRychag::removeBackgroundCubes() {}
+// The background cubes go, so the wall behind the house is clear.
+void ClassRychag::removeBackgroundCubes() {
+    if (ClassCubFonController* cubes = ClassCubFonController::GetI())
+        cubes->removeAll();
+}
 
-// Daylight. (The light controller comes with the scene look.)
-void ClassRychag::setDayLight() {}
+// Daylight.
+void ClassRychag::setDayLight() {
+    if (ClassLightController* lights = ClassLightController::LightController)
+        lights->setDay();
+}
 
-// The house lights up under its lamp. (The finish house comes with the places and houses; this
-// lever carries no house until then.)
-void ClassRychag::lightHouse() {}
+// The house lights up under its lamp; a lever without a house (a test's) just goes on.
+void ClassRychag::lightHouse() {
+    if (ClassFinishHouse* building = house.get())
+        building->setLight();
+}
 
 // The level being played. (The level mode comes with the game modes; until then every circle is
 // the ordinary one.)

@@ -186,8 +186,8 @@ int App::runHeadless(const AppConfig& config) {
     PlayArea::setCurrent(PlayArea({config.width, config.height}, {config.width, config.height}));
     World world;
     std::string error;
-    if (!startScene(world, config))
-        return 1;
+    // The picture's renderer is there before the scene, as a window's is: the scene may ask
+    // what the device can draw.
     std::unique_ptr<Display> display;
     if (!config.screenshot.empty()) {
         display = Display::make();
@@ -197,6 +197,8 @@ int App::runHeadless(const AppConfig& config) {
             return 1;
         }
     }
+    if (!startScene(world, config))
+        return 1;
     RunPerf& perf = RunPerf::current();
     perf.begin();
     for (int i = 0; i < config.frames; ++i) {

@@ -13,6 +13,7 @@ PX_REGISTER(Camera) {
     PX_FIELD(nearClip);
     PX_FIELD(farClip);
     PX_FIELD(backgroundColor);
+    PX_FIELD(skyHorizonColor);
     PX_FIELD(clear);
     PX_FIELD(depth);
     PX_FIELD(cullingMask);

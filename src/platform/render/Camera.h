@@ -27,6 +27,10 @@ public:
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // With colour clearing: the sky runs from skyHorizonColor at the bottom of the picture up to
+    // backgroundColor at the top, instead of one flat fill. Its alpha says how much of the way
+    // the horizon reaches (0: a flat sky).
+    glm::vec4 skyHorizonColor{0.0f, 0.0f, 0.0f, 0.0f};
     CameraClear clear = CameraClear::Color;
     float depth = 0.0f;
     int cullingMask = -1;

@@ -75,7 +75,8 @@ public:
         float depth = 0;
         CameraClear clear = CameraClear::Color;
         glm::vec4 clearColor{0.0f};
-        PixelRect viewport;  // in the target's pixels
+        glm::vec4 skyHorizon{0.0f};  // alpha above 0: a gradient sky from it up to clearColor
+        PixelRect viewport;          // in the target's pixels
         glm::mat4 view{1.0f};
         glm::mat4 projection{1.0f};
         glm::vec3 position{0.0f};
@@ -88,6 +89,7 @@ public:
 
     std::vector<Pass> passes;
     glm::vec3 ambient{0.2f};
+    float ambientGround = 1.0f;  // the share of the ambient light on faces turned to the ground
     Fog fog;
     std::vector<LightInfo> lights;
 

@@ -103,6 +103,7 @@ void DrawListBuilder::readSettings(DrawList& list) {
     if (!s)
         return;
     list.ambient = glm::vec3(s->ambientColor);
+    list.ambientGround = std::clamp(s->ambientGround, 0.0f, 1.0f);
     list.fog.enabled = s->fog;
     list.fog.mode = s->fogMode;
     list.fog.color = glm::vec3(s->fogColor);
@@ -166,6 +167,7 @@ DrawList::Pass DrawListBuilder::makePass(const Camera& camera, const PixelRect& 
     pass.depth = camera.depth;
     pass.clear = camera.clear;
     pass.clearColor = camera.backgroundColor;
+    pass.skyHorizon = camera.skyHorizonColor;
     pass.viewport = cameraViewport(camera.rect, area);
     float aspect =
         pass.viewport.height > 0 ? float(pass.viewport.width) / float(pass.viewport.height) : 1.0f;

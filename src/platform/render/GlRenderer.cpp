@@ -58,6 +58,8 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &particleBuffer_);
     if (particleArray_)
         glDeleteVertexArrays(1, &particleArray_);
+    if (skyArray_)
+        glDeleteVertexArrays(1, &skyArray_);
 }
 
 bool GlRenderer::init(std::string& error) {
@@ -70,6 +72,9 @@ bool GlRenderer::init(std::string& error) {
                                         shaders::particleFragment(fog).c_str(), error))
             return false;
     }
+    if (!skyProgram_.build(shaders::skyVertex().c_str(), shaders::skyFragment().c_str(), error))
+        return false;
+    glGenVertexArrays(1, &skyArray_);  // the sky's corners come from gl_VertexID alone
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &particleBuffer_);
     glGenVertexArrays(1, &particleArray_);
@@ -131,12 +136,31 @@ void GlRenderer::clearPass(const DrawList::Pass& pass) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(v.x, v.y, v.width, v.height);
     glDepthMask(GL_TRUE);
-    if (pass.clear == CameraClear::Color) {
+    if (pass.clear == CameraClear::Color && pass.skyHorizon.a > 0.0f) {
+        // The sky covers every pixel, so only depth needs clearing.
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawSky(pass);
+    } else if (pass.clear == CameraClear::Color) {
         glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (pass.clear == CameraClear::Depth) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+}
+
+void GlRenderer::drawSky(const DrawList::Pass& pass) {
+    skyProgram_.use();
+    glUniform3f(skyProgram_.uniform("uSky"), pass.clearColor.r, pass.clearColor.g,
+                pass.clearColor.b);
+    glUniform4fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(pass.skyHorizon));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::drawPass(const DrawList& list, const DrawList::Pass& pass, FrameStats& stats) {
@@ -170,6 +194,7 @@ void GlRenderer::setSceneUniforms(GlProgram& program, const DrawList& list,
     glm::vec3 forward = -glm::vec3(pass.view[0][2], pass.view[1][2], pass.view[2][2]);
     glUniform3fv(program.uniform("uCameraForward"), 1, glm::value_ptr(forward));
     glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(list.ambient));
+    glUniform1f(program.uniform("uAmbientGround"), list.ambientGround);
     glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(list.fog.color));
     glUniform3f(program.uniform("uFogParams"), list.fog.start, list.fog.end, list.fog.density);
 

@@ -38,6 +38,8 @@ private:
     void clearTarget(glm::ivec2 targetSize, const PixelRect& area, const DrawList& list);
     void drawPass(const DrawList& list, const DrawList::Pass& pass, FrameStats& stats);
     void clearPass(const DrawList::Pass& pass);
+    // The gradient sky of a camera that asks for one, over its cleared viewport.
+    void drawSky(const DrawList::Pass& pass);
     void setSceneUniforms(GlProgram& program, const DrawList& list, const DrawList::Pass& pass);
     // Writes the instances of every group into the instance buffer; returns each group's first.
     std::vector<size_t> uploadInstances(const DrawList::Pass& pass);
@@ -49,6 +51,8 @@ private:
     // One of each per fog mode (see GlShaderSources.h); the current pass's pair below.
     GlProgram meshPrograms_[shaders::kFogPrograms];
     GlProgram particlePrograms_[shaders::kFogPrograms];
+    GlProgram skyProgram_;
+    GLuint skyArray_ = 0;
     GlProgram* meshProgram_ = nullptr;
     GlProgram* particleProgram_ = nullptr;
     GlMeshCache meshes_;

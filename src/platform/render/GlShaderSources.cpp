@@ -64,6 +64,7 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform int uLit;
 uniform vec3 uAmbient;
+uniform float uAmbientGround;
 uniform int uLightCount;
 uniform vec4 uLightVector[kMaxLights];  // w 0: direction towards the light; w 1: position
 uniform vec4 uLightColor[kMaxLights];   // rgb: colour times intensity; a: range
@@ -74,7 +75,7 @@ void main() {
     vec3 colour = aColor.rgb;
     if (uLit == 1) {
         vec3 n = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
-        vec3 light = uAmbient;
+        vec3 light = uAmbient * mix(uAmbientGround, 1.0, n.y * 0.5 + 0.5);
         for (int i = 0; i < uLightCount; ++i) {
             vec3 l = uLightVector[i].xyz;
             float falloff = 1.0;
@@ -134,7 +135,37 @@ void main() {
     fragColor = vec4(applyFog(vColor.rgb, vFog, uAdditive == 1), vColor.a * (1.0 - r));
 }
 )";
+// The gradient sky: one triangle over the whole viewport, from the horizon's colour at the
+// bottom to the sky's at the top, behind everything (it writes no depth).
+const char* const kSkyVertex = R"(
+#version 330 core
+out float vHeight;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vHeight = corner.y * 0.5 + 0.5;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+#version 330 core
+uniform vec3 uSky;
+uniform vec4 uHorizon;
+in float vHeight;
+out vec4 fragColor;
+void main() {
+    float t = clamp(vHeight, 0.0, 1.0);
+    fragColor = vec4(mix(uSky, uHorizon.rgb, uHorizon.a * (1.0 - t) * (1.0 - t)), 1.0);
+}
+)";
 }  // namespace
+
+std::string skyVertex() {
+    return kSkyVertex;
+}
+std::string skyFragment() {
+    return kSkyFragment;
+}
 
 std::string meshVertex(FogProgram fog) {
     return header(fog) + kFogVertex + kMeshVertex;

@@ -18,5 +18,8 @@ std::string meshFragment(FogProgram fog);
 // Particles: camera-facing quads made on the CPU, drawn as soft round spots.
 std::string particleVertex(FogProgram fog);
 std::string particleFragment(FogProgram fog);
+// The gradient sky behind a camera's picture.
+std::string skyVertex();
+std::string skyFragment();
 
 }  // namespace px::shaders

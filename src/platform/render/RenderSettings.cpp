@@ -6,6 +6,7 @@ namespace px {
 
 PX_REGISTER(RenderSettings) {
     PX_FIELD(ambientColor);
+    PX_FIELD(ambientGround);
     PX_FIELD(fog);
     PX_FIELD(fogMode);
     PX_FIELD(fogColor);

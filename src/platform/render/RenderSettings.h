@@ -16,6 +16,9 @@ class RenderSettings : public Behaviour {
     PX_BEHAVIOUR(RenderSettings, Behaviour)
 public:
     glm::vec4 ambientColor{0.2f, 0.2f, 0.2f, 1.0f};
+    // A hemisphere ambient: faces turned up get ambientColor, faces turned to the ground this
+    // share of it (1: the same light all round).
+    float ambientGround = 1.0f;
     bool fog = false;
     FogMode fogMode = FogMode::Linear;
     glm::vec4 fogColor{0.5f, 0.5f, 0.5f, 1.0f};

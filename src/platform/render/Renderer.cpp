@@ -1,6 +1,9 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+
 #include "platform/render/GlFramebuffer.h"
+#include "platform/render/GlMultisampleTarget.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PngRowWriter.h"
 
@@ -29,6 +32,7 @@ std::unique_ptr<Renderer> Renderer::create(std::string& error) {
     }
     std::unique_ptr<Renderer> r(new Renderer());
     r->gl_ = std::make_unique<GlRenderer>();
+    r->multisample_ = std::make_unique<GlMultisampleTarget>();
     if (!r->gl_->init(error))
         return nullptr;
     r->description_ = glString(GL_RENDERER) + ", " + glString(GL_VERSION);
@@ -60,9 +64,19 @@ const PixelRect& Renderer::targetArea() const {
 
 void Renderer::draw(const DrawList& list) {
     const Target& target = capturing_ ? *capturing_ : window_;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    // With multisampling the 3-D picture is drawn apart and resolved onto the target; the UI
+    // then draws on the target itself.
+    const bool smooth = multisample_->begin(target.size, samples_);
+    if (!smooth)
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     gLastFrame = gl_->draw(list, target.size, target.area);
+    if (smooth)
+        multisample_->resolveInto(target.framebuffer);
     ++gFramesDrawn;
+}
+
+void Renderer::setMultisamples(int samples) {
+    samples_ = std::max(samples, 1);
 }
 
 std::optional<Image> Renderer::capture(glm::ivec2 size, const PixelRect& area,

@@ -13,6 +13,7 @@
 namespace px {
 
 class GlRenderer;
+class GlMultisampleTarget;
 
 // Draws draw lists with the GL context of the window, into the window's back buffer or, while
 // capturing, into an off-screen picture. One renderer exists while a window is open; the
@@ -49,6 +50,10 @@ public:
     // screenshot of any size costs a few rows of memory, not a picture.
     bool writeWindowPicture(const std::function<void()>& drawing, const std::string& path,
                             std::string& error);
+    // Samples a pixel of the 3-D picture (1: none; more smooths edges at the cost of filling
+    // that many samples; GL's limit caps it). The device rating sets it.
+    void setMultisamples(int samples);
+    int multisamples() const { return samples_; }
     // Waits until GL has finished every command given (benchmarks time whole frames with it).
     void finish();
 
@@ -71,6 +76,8 @@ private:
     void drawInto(const Target& target, const std::function<void()>& drawing);
 
     std::unique_ptr<GlRenderer> gl_;
+    std::unique_ptr<GlMultisampleTarget> multisample_;
+    int samples_ = 1;
     Target window_;
     std::optional<Target> capturing_;
     std::string description_;

@@ -63,6 +63,8 @@ std::string AppConfig::usage() {
            "  --lang ru|en         language of the texts (default: from the environment)\n"
            "  --data-dir DIR       folder of the saved progress\n"
            "  --seed N             seed of the random generators\n"
+           "  --quality low|standard  the look to draw, instead of the device's own rating\n"
+           "  --skin-level N       the level scene wears the skin of level N (0 to 100)\n"
            "  --headless           run without a window and without sound\n"
            "  --scene NAME         start in this scene\n"
            "  --frames N           run N frames of 1/60 s, then exit\n"
@@ -95,6 +97,19 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
          [](AppConfig& a, const std::string& v) {
              a.lang = v;
              return v == "ru" || v == "en";
+         }},
+        {"--quality",
+         [](AppConfig& a, const std::string& v) {
+             a.quality = v;
+             return v == "low" || v == "standard";
+         }},
+        {"--skin-level",
+         [](AppConfig& a, const std::string& v) {
+             uint64_t n;
+             if (!parseWhole(v, n) || n > 100)
+                 return false;
+             a.skinLevel = int(n);
+             return true;
          }},
         {"--data-dir",
          [](AppConfig& a, const std::string& v) {

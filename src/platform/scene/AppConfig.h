@@ -21,6 +21,11 @@ struct AppConfig {
     uint64_t seed = 1;
     bool seedGiven = false;
     std::string lang;  // "ru", "en" or empty (from the environment)
+    // "low", "standard" or empty (the game rates the device itself): the look to draw.
+    std::string quality;
+    // --skin-level N: the level scene wears the skin of level N, whatever level it plays
+    // (pictures of each house's mood); -1 when not given.
+    int skinLevel = -1;
     std::string dataDir;
     std::string report;
     std::string record;

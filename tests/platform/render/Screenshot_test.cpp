@@ -160,3 +160,63 @@ TEST_F(Pictures, AScreenshotThatCannotBeTakenOrWrittenSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(Pictures, AGradientSkyRunsFromTheHorizonUpAndAHemisphereAmbientDimsTheUnderside) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    px::Camera* camera = addCamera(world, "Camera", {0, 0, -10});
+    camera->backgroundColor = {0.0f, 0.0f, 0.4f, 1};
+    camera->skyHorizonColor = {0.8f, 0.4f, 0.0f, 1};
+    auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+    settings->ambientColor = {0.5f, 0.5f, 0.5f, 1};
+    settings->ambientGround = 0.2f;
+    // A white box seen from the front: no light but the ambient, and its front faces sideways.
+    addMesh(world, "Box", "meshes/box", {0, 0, 0}, colour({1, 1, 1, 1}), glm::vec3(2));
+    std::string error;
+    std::optional<px::Image> image = px::Screenshot::capture(world, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_TRUE(near(image->pixel(270, 1), camera->backgroundColor, 6))
+        << describe(image->pixel(270, 1));
+    EXPECT_TRUE(near(image->pixel(270, 958), camera->skyHorizonColor, 6))
+        << describe(image->pixel(270, 958));
+    const px::Image::Pixel middle = image->pixel(20, 480);  // halfway: a little of the horizon
+    EXPECT_GT(middle.r, 30);
+    EXPECT_LT(middle.r, 120);
+    // A face turned sideways gets the mean of the sky's and the ground's share: 0.5 x 0.6.
+    EXPECT_TRUE(near(image->pixel(270, 480), {0.3f, 0.3f, 0.3f, 1}, 4))
+        << describe(image->pixel(270, 480));
+
+    camera->skyHorizonColor.a = 0;  // a flat sky again
+    settings->ambientGround = 1;
+    image = px::Screenshot::capture(world, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_TRUE(near(image->pixel(270, 958), camera->backgroundColor))
+        << describe(image->pixel(270, 958));
+    EXPECT_TRUE(near(image->pixel(270, 480), {0.5f, 0.5f, 0.5f, 1}, 4))
+        << describe(image->pixel(270, 480));
+}
+
+TEST_F(Pictures, MultisamplingSmoothsAnEdgeAndOneSampleLeavesItHard) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Camera", {0, 0, -10})->backgroundColor = {0, 0, 0, 1};
+    // A white unlit box turned 30 degrees: its edges cross the pixels slantwise.
+    addMesh(world, "Box", "meshes/box", {0, 0, 0},
+            colour({1, 1, 1, 1}, px::BlendMode::Opaque, false), glm::vec3(4))
+        ->object()
+        ->setEulerAngles({0, 0, 30});
+    auto partlyCovered = [&](int samples) {
+        px::Renderer::current()->setMultisamples(samples);
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        EXPECT_TRUE(image) << error;
+        int between = 0;
+        for (int y = 300; y < 660; ++y)
+            for (int x = 100; x < 440; ++x) {
+                const int r = image ? image->pixel(x, y).r : 0;
+                between += r > 20 && r < 235;
+            }
+        return between;
+    };
+    EXPECT_EQ(partlyCovered(1), 0);
+    EXPECT_GT(partlyCovered(4), 100);  // the pixels along the slanting edges
+    px::Renderer::current()->setMultisamples(1);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "camera/ClassBaseCubFon.h"
+#include "generation/Limits.h"
+
+// A background cube that drifts along one axis through the stretch from endPos (negative) to 0
+// and wraps round at its ends, at a speed and in a direction of its own.
+class ClassCubFon : public ClassBaseCubFon {
+    PX_BEHAVIOUR(ClassCubFon, ClassBaseCubFon)
+public:
+    static constexpr float kSpeedDivider = 1.5f;
+
+    float speed = -0.1f;
+    Limits rangeSpeedMove{0.01f, 0.05f};
+    float endPos = -20.0f;
+    glm::vec3 newPos{0.0f};
+    bool x = false;
+    bool y = false;
+    bool z = false;
+    bool isMoveAlow = true;
+
+    void start() override;
+    void fixedUpdate() override;
+    // The next place on the drift axis from the present one.
+    float nextOnAxis(float present) const;
+    // The drift axis: 0, 1 or 2, or -1 when none is set.
+    int axis() const;
+};
