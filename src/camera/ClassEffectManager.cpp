@@ -7,12 +7,14 @@ ClassEffectManager* ClassEffectManager::instance_ = nullptr;
 
 PX_REGISTER(ClassEffectManager) {
     PX_FIELD(electricalSparks);
+    PX_FIELD(smokeYelow);
 }
 
 void ClassEffectManager::awake() {
     instance_ = this;
-    if (px::Object* sparks = electricalSparks.get())
-        sparks->setActive(false);
+    for (px::Object* effect : {electricalSparks.get(), smokeYelow.get()})
+        if (effect)
+            effect->setActive(false);
 }
 
 void ClassEffectManager::onDestroy() {

@@ -21,6 +21,7 @@
 #include "track/ClassPruzhina.h"
 #include "track/ClassRedBlack.h"
 #include "track/ClassSteklo.h"
+#include "track/ClassTarakan.h"
 #include "track/ClassTruba.h"
 
 PX_REGISTER(ClassCreatorTrubsRnd) {
@@ -151,7 +152,18 @@ void ClassCreatorTrubsRnd::startCreate() {
         createLastBeton();
         if (isCreateFinishTruba)
             createFinishTruba();
+    }
+    setUpTarakans();
+    if (needHeight > 0.0f)
         startRoutine(waitHideAllTrubs());
+}
+
+// The cockroaches learn whether they may walk on their pipe, and between which items, once
+// every pipe and item of the tower is in place.
+void ClassCreatorTrubsRnd::setUpTarakans() {
+    for (ClassTarakan* tarakan : object()->getBehavioursInChildren<ClassTarakan>()) {
+        tarakan->setStaticOrDynamic(isTarakanStaticOnRed, isTarakanStaticOnBeton);
+        tarakan->calculateLimitsOnStart();
     }
 }
 
