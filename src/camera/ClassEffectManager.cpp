@@ -6,6 +6,7 @@
 ClassEffectManager* ClassEffectManager::instance_ = nullptr;
 
 PX_REGISTER(ClassEffectManager) {
+    PX_FIELD(plasmaExplosion);
     PX_FIELD(electricalSparks);
     PX_FIELD(smokeYelow);
 }

@@ -4,6 +4,7 @@
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHitController.h"
+#include "hero/ClassPositionController.h"
 #include "hero/ClassTapController.h"
 #include "hero/ClassTriggerController.h"
 #include "platform/physics/BoxCollider.h"
@@ -29,6 +30,7 @@ PX_REGISTER(ClassHeroTriggerAndColliders) {
     PX_FIELD(actionHitVertolet);
     PX_FIELD(tapController);
     PX_FIELD(diedController);
+    PX_FIELD(positionController);
     PX_FIELD(triggerController);
     PX_FIELD(hitController);
     PX_FIELD(isStopTestCollision);

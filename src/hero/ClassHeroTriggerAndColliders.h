@@ -10,6 +10,7 @@ class Collider;
 class ClassHeroControlManager;
 class ClassTapController;
 class ClassDiedController;
+class ClassPositionController;
 class ClassTriggerController;
 class ClassHitController;
 class ClassActionHitBeton;
@@ -37,6 +38,7 @@ public:
     // Controllers.
     px::Handle<ClassTapController> tapController;
     px::Handle<ClassDiedController> diedController;
+    px::Handle<ClassPositionController> positionController;
     px::Handle<ClassTriggerController> triggerController;
     px::Handle<ClassHitController> hitController;
 

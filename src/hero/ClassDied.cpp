@@ -1,0 +1,3 @@
+#include "hero/ClassDied.h"
+
+PX_REGISTER(ClassDied) {}
