@@ -31,8 +31,9 @@ void ClassStarFlyToAll::startFly(ClassAllStars* target) {
     turnRed();
     const px::Object* first = endPosFirstFly.get();
     const glm::vec3 firstPoint = first ? first->position() : self->position();
-    px::Tweens::move(self, firstPoint, kFirstLegSeconds,
-                     {.ease = px::Ease::OutCubic, .onComplete = {this, &ClassStarFlyToAll::flyToTarget}});
+    px::Tweens::move(
+        self, firstPoint, kFirstLegSeconds,
+        {.ease = px::Ease::OutCubic, .onComplete = {this, &ClassStarFlyToAll::flyToTarget}});
 }
 
 void ClassStarFlyToAll::turnRed() {
@@ -50,8 +51,9 @@ void ClassStarFlyToAll::flyToTarget() {
     px::Object* self = object();
     self->setParent(target->object(), true);
     px::Tweens::rotateLocal(self, {0.0f, 0.0f, 0.0f}, kSecondLegSeconds);
-    px::Tweens::moveLocal(self, {0.0f, 0.0f, 0.0f}, kSecondLegSeconds,
-                          {.ease = px::Ease::InCubic, .onComplete = {this, &ClassStarFlyToAll::arrived}});
+    px::Tweens::moveLocal(
+        self, {0.0f, 0.0f, 0.0f}, kSecondLegSeconds,
+        {.ease = px::Ease::InCubic, .onComplete = {this, &ClassStarFlyToAll::arrived}});
 }
 
 void ClassStarFlyToAll::arrived() {

@@ -54,7 +54,8 @@ void ClassStarsManager::getStarChellenge(int ID_Challenge, int numLevelLocal, in
                                                                     numKvartal, levelMode);
     const int next = status == ClassSharePrefs::STAR_NOT_GETED ? ClassSharePrefs::STAR_GETED_NEW
                                                                : ClassSharePrefs::STAR_GETED_AGAIN;
-    ClassSharePrefs::SetStarChallengeGeted(ID_Challenge, numLevelLocal, numKvartal, levelMode, next);
+    ClassSharePrefs::SetStarChallengeGeted(ID_Challenge, numLevelLocal, numKvartal, levelMode,
+                                           next);
 }
 
 void ClassStarsManager::setOldStatusStarGeted(int ID_Challenge, int numLevelLocal, int numKvartal,

@@ -22,10 +22,11 @@
 
 // Measured on every level of the game: the cockroaches each one carries.
 const std::array<int, ClassStarsTakedController::kLevels> ClassStarsTakedController::ArrSharaStars =
-    {0,  0, 0, 0,  0, 8,  4,  3,  3, 4,  26, 3,  3,  4, 3, 6, 4, 6, 29, 4, 15, 3, 5, 5, 11, 6,
-     29, 8, 3, 0,  14, 1, 9,  8,  3, 7,  10, 6,  1,  30, 9, 3, 4, 10, 3, 3, 7, 28, 9, 4, 15, 0,
-     3,  5, 4, 30, 8,  5, 3,  1,  18, 5, 8,  4,  3,  28, 5, 7, 9, 3,  18, 8, 9, 3, 0, 30, 4, 12,
-     0,  12, 6, 4,  8,  0, 15, 28, 0,  8, 0,  12, 5,  10, 12, 31, 3, 0, 0, 4, 3, 17, 22};
+    {0,  0,  0,  0,  0, 8,  4, 3,  3,  4,  26, 3, 3,  4,  3,  6,  4,  6, 29, 4, 15,
+     3,  5,  5,  11, 6, 29, 8, 3,  0,  14, 1,  9, 8,  3,  7,  10, 6,  1, 30, 9, 3,
+     4,  10, 3,  3,  7, 28, 9, 4,  15, 0,  3,  5, 4,  30, 8,  5,  3,  1, 18, 5, 8,
+     4,  3,  28, 5,  7, 9,  3, 18, 8,  9,  3,  0, 30, 4,  12, 0,  12, 6, 4,  8, 0,
+     15, 28, 0,  8,  0, 12, 5, 10, 12, 31, 3,  0, 0,  4,  3,  17, 22};
 
 bool ClassStarsTakedController::IsToolActive = false;
 
@@ -146,7 +147,8 @@ void ClassStarsTakedController::addStars(int n) {
         return beton.object()->localScale().y >= kMinScaleForAddedStar;
     };
     for (ClassBeton* beton : betons)
-        if (added < n && isTall(*beton) && !beton->object()->getBehaviourInChildren<ClassFishka>(true))
+        if (added < n && isTall(*beton) &&
+            !beton->object()->getBehaviourInChildren<ClassFishka>(true))
             addOn(*beton);
     for (int pass = 0; pass < kPassesOverTakenPipes && added < n; ++pass)
         for (ClassBeton* beton : betons)
@@ -165,14 +167,14 @@ void ClassStarsTakedController::restoreTakedStars() {
     for (int ind = 0; ind < 2; ++ind) {
         if (ClassSharePrefs::GetTakedSolutionStar(numLevel, ind) != 1)
             continue;
-        auto it = std::find_if(arrStarsOnLevel.begin(), arrStarsOnLevel.end(),
-                               [ind](const px::Handle<ClassTarakan>& t) {
-                                   return t && t->indexNumber == ind;
-                               });
+        auto it = std::find_if(
+            arrStarsOnLevel.begin(), arrStarsOnLevel.end(),
+            [ind](const px::Handle<ClassTarakan>& t) { return t && t->indexNumber == ind; });
         if (it == arrStarsOnLevel.end()) {
-            px::logWarning("ClassStarsTakedController", "restoreTakedStars", "problem",
-                           "НЕТ ИЗНАЧАЬНОЙ ЗВЕЗДЫ С ТАКИМ ИНДЕКСОМ ХОТЯ СКАЗАНО ЧТО ОНА БЫЛА ВЗЯТА!!! ",
-                           "ind=", ind);
+            px::logWarning(
+                "ClassStarsTakedController", "restoreTakedStars", "problem",
+                "НЕТ ИЗНАЧАЬНОЙ ЗВЕЗДЫ С ТАКИМ ИНДЕКСОМ ХОТЯ СКАЗАНО ЧТО ОНА БЫЛА ВЗЯТА!!! ",
+                "ind=", ind);
             continue;
         }
         (*it)->setDie();
@@ -214,7 +216,8 @@ void ClassStarsTakedController::subscribe() {
     NotificationCenter* bus = NotificationCenter::GetI();
     if (!bus)
         return;
-    bus->removeCallback(ClassEventsName::TARAKAN_HIT, this, &ClassStarsTakedController::TARAKAN_HIT);
+    bus->removeCallback(ClassEventsName::TARAKAN_HIT, this,
+                        &ClassStarsTakedController::TARAKAN_HIT);
     bus->addCallback(ClassEventsName::TARAKAN_HIT, this, &ClassStarsTakedController::TARAKAN_HIT);
     isSubscribed_ = true;
 }

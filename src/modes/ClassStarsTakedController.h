@@ -40,6 +40,8 @@ public:
     // Set by the star-table tool: level starts are then left alone.
     static bool IsToolActive;
 
+    using px::Behaviour::start;
+    // A level's track was built: its stars are set up, unless it is the level already counted.
     void start(int numLevel_, ClassCreatorTrubsRnd* track_, float koeffTrackHeight);
     void onDestroy() override;
     void TARAKAN_HIT(px::Behaviour* arg);

@@ -13,8 +13,8 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/World.h"
 #include "track/ClassActionHitTarakan.h"
-#include "track/ClassRed.h"
 #include "track/ClassBeton.h"
+#include "track/ClassRed.h"
 #include "track/ClassTruba.h"
 
 PX_REGISTER(ClassTarakan) {
