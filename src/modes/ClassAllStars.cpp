@@ -59,5 +59,8 @@ void ClassAllStars::playAnim() {
                                                .snapping = false,
                                                .fadeOut = true},
                               {});
-    playAnimate(1.0f);
+    // The base animation plays again from its start.
+    px::Animator* animator = player();
+    if (animator && !animator->defaultState.empty())
+        playAnimate(animator->defaultState);
 }

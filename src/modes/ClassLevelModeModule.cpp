@@ -132,12 +132,12 @@ px::Routine ClassLevelModeModule::startAfterStep() {
     ClassHeroControlManager* manager = heroController.get();
     const ClassTrackCollection* collection = trackCollection();
     if (!manager || !collection) {
-        px::logWarning("ClassLevelModeModule", "startAfterStep", "problem",
-                       "no hero manager or track collection in the scene");
+        // A scene without levels (a show of the items): the flow only flies the stars.
+        px::logInfo("ClassLevelModeModule", "startAfterStep", "levels", "none in this scene");
         co_return;
     }
-    px::logInfo("ClassLevelModeModule", "startAfterStep", "curLevel=", curLevel,
-                "curHouse=", curHouse);
+    px::logInfo("ClassLevelModeModule", "startAfterStep", "curLevel", curLevel, "curHouse",
+                curHouse);
     // A house's first level starts on its pedestal, when the scene has one (with material
     // curLevel / 10 once the pedestal is in the game); otherwise the hero holds the first pipe
     // like on any other level.
@@ -372,8 +372,8 @@ void ClassLevelModeModule::decideContinue() {
 // the level climbed; until it is in the game no offer can be made and the offer counts as
 // declined.
 bool ClassLevelModeModule::openPanelContinue(float percent) {
-    px::logInfo("ClassLevelModeModule", "openPanelContinue", "distPersent=", percent,
-                "panel=", "none yet: the offer is declined");
+    px::logInfo("ClassLevelModeModule", "openPanelContinue", "distPersent", percent, "panel",
+                "none yet: the offer is declined");
     return false;
 }
 
@@ -522,7 +522,7 @@ void ClassLevelModeModule::startNextLevel() {
     ++curLevel;
     rotateJumperFragmentOn();
     // The height bar shows curLevel and curLevel + 1 here once it is in the game.
-    px::logInfo("ClassLevelModeModule", "startNextLevel", "curLevel=", curLevel);
+    px::logInfo("ClassLevelModeModule", "startNextLevel", "curLevel", curLevel);
 }
 
 void ClassLevelModeModule::rotateJumperFragmentOn() {
@@ -559,7 +559,7 @@ void ClassLevelModeModule::houseWinSound() {
 
 void ClassLevelModeModule::goToSelector() {
     // The selector comes with the menus; until then the level scene stays.
-    px::logInfo("ClassLevelModeModule", "goToSelector", "curLevel=", curLevel, "then",
+    px::logInfo("ClassLevelModeModule", "goToSelector", "curLevel", curLevel, "then",
                 "the selector is not in the game yet");
 }
 

@@ -4,6 +4,7 @@
 #include "core/ClassSound.h"
 #include "modes/ClassAllStars.h"
 #include "modes/ClassStarsManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -28,6 +29,9 @@ void ClassStarFlyToAll::startFly(ClassAllStars* target) {
     ClassEffectManager* effects = ClassEffectManager::GetI();
     self->setParent(effects ? effects->object() : nullptr, true);
     self->setActive(true);
+    // The star stops turning: the flight turns it to face the wallet.
+    if (px::Animator* spin = self->getBehaviour<px::Animator>())
+        spin->setEnabled(false);
     turnRed();
     const px::Object* first = endPosFirstFly.get();
     const glm::vec3 firstPoint = first ? first->position() : self->position();
@@ -51,6 +55,10 @@ void ClassStarFlyToAll::flyToTarget() {
     px::Object* self = object();
     self->setParent(target->object(), true);
     px::Tweens::rotateLocal(self, {0.0f, 0.0f, 0.0f}, kSecondLegSeconds);
+    // It shrinks to the wallet's own star as it lands in it (it flies close to the camera).
+    const px::Object* pic = target->pic.get();
+    px::Tweens::scale(self, pic ? pic->localScale() : self->localScale(), kSecondLegSeconds,
+                      {.ease = px::Ease::InCubic});
     px::Tweens::moveLocal(
         self, {0.0f, 0.0f, 0.0f}, kSecondLegSeconds,
         {.ease = px::Ease::InCubic, .onComplete = {this, &ClassStarFlyToAll::arrived}});

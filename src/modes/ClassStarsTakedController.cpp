@@ -105,7 +105,7 @@ void ClassStarsTakedController::removeStars(int n) {
     if (int(others.size()) < n) {
         px::logWarning("ClassStarsTakedController", "removeStars", "problem",
                        "НЕВОЗМОЖНАЯ СИТУАЦИЯ: нельзя удалить больше звезд чем их есть в массиве!!",
-                       "need=", n, "removable=", others.size());
+                       "need", n, "removable", others.size());
     } else {
         px::Random& random = px::Random::generation();
         for (int i = 0; i < n; ++i) {
@@ -124,7 +124,7 @@ void ClassStarsTakedController::addStars(int n) {
     px::Object* root = pipeRoot();
     if (!placer || !root || placer->starStructFishka.fishka.empty()) {
         px::logWarning("ClassStarsTakedController", "addStars", "problem",
-                       "no cockroach kind to add stars with", "missing=", n);
+                       "no cockroach kind to add stars with", "missing", n);
         return;
     }
     std::vector<ClassBeton*> betons = root->getBehavioursInChildren<ClassBeton>(true);
@@ -156,7 +156,7 @@ void ClassStarsTakedController::addStars(int n) {
                 addOn(*beton);
     if (added < n)
         px::logWarning("ClassStarsTakedController", "addStars", "problem",
-                       "... НЕКУДА ДОБАВИТЬ!!!!!!!!!!!!!!! ", "missing=", n - added);
+                       "... НЕКУДА ДОБАВИТЬ!!!!!!!!!!!!!!! ", "missing", n - added);
 }
 
 void ClassStarsTakedController::restoreTakedStars() {
@@ -173,8 +173,8 @@ void ClassStarsTakedController::restoreTakedStars() {
         if (it == arrStarsOnLevel.end()) {
             px::logWarning(
                 "ClassStarsTakedController", "restoreTakedStars", "problem",
-                "НЕТ ИЗНАЧАЬНОЙ ЗВЕЗДЫ С ТАКИМ ИНДЕКСОМ ХОТЯ СКАЗАНО ЧТО ОНА БЫЛА ВЗЯТА!!! ",
-                "ind=", ind);
+                "НЕТ ИЗНАЧАЬНОЙ ЗВЕЗДЫ С ТАКИМ ИНДЕКСОМ ХОТЯ СКАЗАНО ЧТО ОНА БЫЛА ВЗЯТА!!! ", "ind",
+                ind);
             continue;
         }
         (*it)->setDie();

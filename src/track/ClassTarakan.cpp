@@ -6,6 +6,7 @@
 #include "core/ClassEventsName.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
+#include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "modes/ClassStarFlyToAll.h"
 #include "platform/anim/Animator.h"
@@ -55,6 +56,12 @@ void ClassTarakan::start() {
     soundShip = ClassSound::GetSoundObject("ship", nullptr, true);
     if (starFly)
         starFly->star = this;
+    // A tower sets up its cockroaches when it is built; one placed by hand outside a tower does
+    // it itself.
+    if (!isCalculateLimitsOnStart && !object()->getBehaviourInParent<ClassCreatorTrubsRnd>()) {
+        setStaticOrDynamic(false, false);
+        calculateLimitsOnStart();
+    }
     playCrawl(isStartGo);
 }
 
@@ -148,7 +155,7 @@ void ClassTarakan::standStep() {
 
 // The legs run while it walks and hold still while it stands; a dead one has no player left.
 void ClassTarakan::playCrawl(bool isCrawling) {
-    px::Animator* animator = object()->getBehaviourInChildren<px::Animator>(true);
+    px::Animator* animator = object()->getBehaviour<px::Animator>();
     if (!animator)
         return;
     if (isCrawling && animator->hasState("crawl") && animator->currentState() != "crawl")
@@ -222,7 +229,7 @@ void ClassTarakan::setActiveNumber() {
 }
 
 void ClassTarakan::setDie() {
-    if (px::Animator* animator = object()->getBehaviourInChildren<px::Animator>(true))
+    if (px::Animator* animator = object()->getBehaviour<px::Animator>())
         world().destroy(animator);
     isStatic = true;
     isDied = true;
