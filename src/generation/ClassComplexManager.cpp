@@ -13,6 +13,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Report.h"
 #include "platform/scene/World.h"
+#include "scenario/ClassLevelPlayer.h"
+#include "scenario/ClassMoveToJumper.h"
 
 ClassComplexManager* ClassComplexManager::ComplexManager = nullptr;
 
@@ -58,6 +60,12 @@ std::string trackNameOn(const ClassCreatorTrubsRnd& track, const ClassTrubaJumpe
     if (jumperName.rfind("J_", 0) == 0)
         jumperName = jumperName.substr(2);
     return track.object()->name() + "_" + jumperName;
+}
+
+// The climb to the next jumper of a track, when its player has one.
+ClassMoveToJumper* moveToJumperOf(const ClassCreatorTrubsRnd* track) {
+    ClassLevelPlayer* player = track ? track->player.get() : nullptr;
+    return player ? player->object()->getBehaviourInChildren<ClassMoveToJumper>(true) : nullptr;
 }
 }  // namespace
 
@@ -210,8 +218,12 @@ void ClassComplexManager::addNewJumper(ClassTrubaJumper* newJumper, bool /*isRem
         px::Object* t = track->object();
         t->translate(-t->up() * (track->needHeight + plateHeight));
     }
-    // The move-to-jumper fragments of both tracks learn their start and end jumpers here once
-    // the level player is in the game.
+    if (ClassMoveToJumper* climbBelow = moveToJumperOf(below)) {
+        climbBelow->setStartJumper(lastJumper.get());
+        climbBelow->setEndJumper(newJumper);
+    }
+    if (ClassMoveToJumper* climbOn = moveToJumperOf(track))
+        climbOn->setStartJumper(newJumper);
 
     nextTrack = track;
     if (track) {

@@ -16,6 +16,7 @@
 #include "platform/scene/Random.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
+#include "scenario/ClassLevelPlayer.h"
 #include "track/ClassBeton.h"
 #include "track/ClassFishka.h"
 #include "track/ClassPruzhina.h"
@@ -96,19 +97,15 @@ void ClassCreatorTrubsRnd::makeSounds() {
     soundAttle = ClassSound::GetSoundObject("attle", object(), false);
 }
 
-// The level player is a class of the level flow; until it is linked in, no track has one.
+// The track's template holds its player, active or not yet.
 void ClassCreatorTrubsRnd::findPlayer() {
     if (player.isSet())
         return;
-    for (px::Behaviour* b : object()->getBehavioursInChildren<px::Behaviour>(true))
-        if (ClassCreatorFishkasRnd::isOfClass(b->type(), "ClassLevelPlayer")) {
-            player = b;
-            return;
-        }
+    player = object()->getBehaviourInChildren<ClassLevelPlayer>(true);
 }
 
 void ClassCreatorTrubsRnd::removePlayer() {
-    if (px::Behaviour* p = player.get())
+    if (ClassLevelPlayer* p = player.get())
         world().destroy(p->object());
 }
 

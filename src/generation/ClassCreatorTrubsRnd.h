@@ -8,6 +8,7 @@
 #include "platform/scene/Routine.h"
 
 class ClassCreatorFishkasRnd;
+class ClassLevelPlayer;
 class ClassSound;
 
 // Builds a level's tower: stacks pipes of the kinds of the table until the next one would come
@@ -48,9 +49,9 @@ public:
     float kStekloTarakanSpeed = 1.0f;
     float fireLenghtPilahtWay = 0.5f;
     float speedAnimFire = 1.0f;
-    px::Handle<px::Behaviour> player;  // this track's fragment player, when it has one
-    px::Handle<px::Object> tempBeton;  // the placeholder column
-    px::Handle<px::Object> TRUBA;      // the pipe container (the ClassOneTrack object)
+    px::Handle<ClassLevelPlayer> player;  // this track's fragment player, when it has one
+    px::Handle<px::Object> tempBeton;     // the placeholder column
+    px::Handle<px::Object> TRUBA;         // the pipe container (the ClassOneTrack object)
     int indStartMoveBeton = 0;
     std::vector<float> arrHeightAddNextAlgoritm;  // where the next creator's settings take over
     glm::vec3 deltaYPosEffect{0.0f, 20.0f, 0.0f};

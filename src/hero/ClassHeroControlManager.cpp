@@ -15,6 +15,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/World.h"
+#include "scenario/ClassLevelPlayer.h"
 #include "track/ClassActionHitBeton.h"
 
 ClassHeroControlManager* ClassHeroControlManager::HeroControlManager = nullptr;
@@ -161,8 +162,11 @@ void ClassHeroControlManager::handCameraPoints(ClassHeroGameAnimations& h) {
 void ClassHeroControlManager::playPlayer() {
     const ClassComplexManager* column = complexManager.get();
     ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr;
-    currentPlayer = track ? track->player : px::Handle<px::Behaviour>{};
-    // The player of the track is activated and plays the hero here once tracks have players.
+    currentPlayer = track ? track->player : px::Handle<ClassLevelPlayer>{};
+    if (ClassLevelPlayer* player = currentPlayer.get()) {
+        player->activate();
+        player->play(hero.get());
+    }
     // The hero's colours are reset here once the red pipe's action is on him.
     saveSafePosition();
     saveStartLevelPosition();
@@ -211,9 +215,9 @@ void ClassHeroControlManager::createNewHero(bool isPosSafePos) {
     placeOnCurrentTrack(*h, true);
     h->heroManager = this;
     hero = h;
-    // Until a level player continues the climb, the new hero holds still where he is put.
-    if (!currentPlayer.get())
-        h->activateStartSettings();
+    // The new hero holds still where he is put until the level player's continue or replay,
+    // one fixed step later, hands him on: he must not drop from the safe place meanwhile.
+    h->activateStartSettings();
     handCameraPoints(*h);
     // The shells on deactivated pipes show again here once the item placer has shells.
     post(ClassEventsName::NEW_HERO_CREATED, this);
@@ -226,8 +230,9 @@ void ClassHeroControlManager::restore() {
 
 px::Routine ClassHeroControlManager::continueAfterStep() {
     co_await px::nextFixedStep();
-    // The level player continues from the safe place here once tracks have players; the fire
-    // pipes start again with their first pause once the track has them.
+    if (ClassLevelPlayer* player = currentPlayer.get())
+        player->continuePlay(safeLevelPosition);
+    // The fire pipes start again with their first pause here once the track has them.
     post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
 }
 
@@ -240,7 +245,8 @@ void ClassHeroControlManager::replay() {
 
 px::Routine ClassHeroControlManager::replayAfterStep() {
     co_await px::nextFixedStep();
-    // The level player replays its fragment here once tracks have players.
+    if (ClassLevelPlayer* player = currentPlayer.get())
+        player->replay();
     saveSafePosition();
     post(ClassEventsName::REPLAY_LEVEL, this);
     post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
@@ -317,7 +323,8 @@ void ClassHeroControlManager::winRychagTouched() {
             tap->startCloseHands(false, object(), true);
     }
     h->setBodyKinematic(true);
-    // The level player stops here once tracks have players.
+    if (ClassLevelPlayer* player = currentPlayer.get())
+        player->stop();
     const ClassComplexManager* column = complexManager.get();
     if (ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr) {
         track->stopLookOnTrubs();

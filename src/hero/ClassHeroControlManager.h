@@ -8,6 +8,7 @@
 
 class ClassComplexManager;
 class ClassHeroGameAnimations;
+class ClassLevelPlayer;
 
 // The single owner of the hero in a game scene: it puts him at the start of a level on the
 // current track, starts the track's player, remembers where the level started and the last safe
@@ -35,7 +36,7 @@ public:
     px::Handle<px::Behaviour> redScreen;
     glm::vec3 startLevelPosition{0.0f};
     glm::vec3 safeLevelPosition{0.0f};
-    px::Handle<px::Behaviour> currentPlayer;
+    px::Handle<ClassLevelPlayer> currentPlayer;
     float pauseAfterDie = 2.0f;
     float addToStartY = 0.0f;
     float standartPauseAfterDie = 2.0f;

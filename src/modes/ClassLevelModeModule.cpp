@@ -17,6 +17,7 @@
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "generation/ClassJumpersGenerator.h"
 #include "generation/ClassTrackCollection.h"
+#include "generation/ClassTrubaJumper.h"
 #include "generation/TrackNameMarkers.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
@@ -28,6 +29,8 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
+#include "scenario/ClassLevelPlayer.h"
+#include "scenario/ClassMoveToJumper.h"
 #include "services/ClassGameServices.h"
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
@@ -147,40 +150,42 @@ px::Routine ClassLevelModeModule::startAfterStep() {
     ClassHeroGameAnimations* newHero = manager->activate(curLevel, curHouse, isPedistalExist);
     if (!isMainMenuMode)
         manager->playPlayer();
-    standInForClimbs(newHero);
+    holdFirstPipe(newHero);
     testFonRemove(curLevel);
 }
 
-// A track without a fragment player has no climb to bring the camera to the hero and hand him
-// the first pipe: the hero then holds that pipe at once (the first lift throws him on) and the
-// camera follows him.
-void ClassLevelModeModule::standInForClimbs(ClassHeroGameAnimations* newHero) {
-    const ClassCreatorTrubsRnd* track = currentTrack();
-    if (!newHero || (track && track->player))
+// Until the pedestal is in the game every level starts on its first pipe: the hero waits there
+// in his start poses with his hands closed, the first lift throws him on, and the camera follows
+// him. A track without a fragment player has no climb to bring the camera to him: the level is
+// then ready at once.
+void ClassLevelModeModule::holdFirstPipe(ClassHeroGameAnimations* newHero) {
+    if (!newHero)
         return;
-    if (ClassCamera* camera = ClassCamera::Camera) {
-        camera->target = newHero->object();
-        camera->setOnTraking(-1.0f);
-    }
-    // The camera is with the hero at once: the level is ready, then his hands close.
-    CAMERA_COMES_TO_HERO_TO_START_MOVE(nullptr);
+    ClassHeroControlManager* manager = heroController.get();
+    if (manager && !isPedistalExist)
+        manager->allowStatAnimWithCloseHands();
     if (ClassTapController* tap = newHero->tapController.get()) {
         tap->setIsAllowMouseMode(true);
         tap->startCloseHands(true, object(), false);
     }
+    followHero(newHero);
+    const ClassCreatorTrubsRnd* track = currentTrack();
+    if (!track || !track->player)
+        CAMERA_COMES_TO_HERO_TO_START_MOVE(nullptr);
 }
 
-// A new hero after a death: without a climb to fly the camera to him, the camera follows him
-// from where it stands, and he holds still where he is put.
-void ClassLevelModeModule::HERO_CREATING_AND_READYPLAY(px::Behaviour* arg) {
-    auto* newHero = dynamic_cast<ClassHeroGameAnimations*>(arg);
-    const ClassCreatorTrubsRnd* track = currentTrack();
-    if (!newHero || (track && track->player))
+void ClassLevelModeModule::followHero(ClassHeroGameAnimations* newHero) {
+    ClassCamera* camera = ClassCamera::Camera;
+    if (!camera || !newHero)
         return;
-    if (ClassCamera* camera = ClassCamera::Camera) {
-        camera->target = newHero->object();
-        camera->setOnTraking(-1.0f);
-    }
+    camera->target = newHero->object();
+    camera->setOnTraking(-1.0f);
+}
+
+// A new hero after a death: the camera follows him from where it stands (a climb flies it to
+// him first).
+void ClassLevelModeModule::HERO_CREATING_AND_READYPLAY(px::Behaviour* arg) {
+    followHero(dynamic_cast<ClassHeroGameAnimations*>(arg));
 }
 
 void ClassLevelModeModule::subscribe(bool isOn) {
@@ -462,9 +467,12 @@ void ClassLevelModeModule::holdJumperFragment(px::Behaviour* fragment) {
         track->isLookOnTrubs = false;
         track->removeTrubs();
     }
-    fragmentJumper = fragment;
-    // The fragment is told to pause on the jumper and to stop the hero once the jumper climb is
-    // in the game; the hero's hands close on the jumper.
+    auto* jumperClimb = dynamic_cast<ClassMoveToJumper*>(fragment);
+    fragmentJumper = jumperClimb;
+    if (jumperClimb) {
+        jumperClimb->isPauseOnTouchJumper = true;
+        jumperClimb->heroStopOnUp();
+    }
     if (ClassHeroGameAnimations* h = hero())
         if (ClassTapController* tap = h->tapController.get(); tap && !tap->isHandsClose)
             tap->startCloseHands(true, object(), false);
@@ -513,9 +521,14 @@ void ClassLevelModeModule::onPanelWinHided() {
 
 // The end tower of the jumper that was reached comes to its start, then the next level begins.
 bool ClassLevelModeModule::bringNextTrack() {
-    // Filled in with the jumper climb: its end jumper's track goes to its start position
-    // (goOnStartPosInJumper) and calls startNextLevel when it is there.
-    return false;
+    const ClassMoveToJumper* jumperClimb = fragmentJumper.get();
+    const ClassTrubaJumper* endJumper = jumperClimb ? jumperClimb->jumperOnEndTrack.get() : nullptr;
+    ClassCreatorTrubsRnd* nextTrack = endJumper ? endJumper->track.get() : nullptr;
+    if (!nextTrack)
+        return false;
+    nextTrack->object()->setActive(true);
+    nextTrack->goOnStartPosInJumper({this, &ClassLevelModeModule::startNextLevel});
+    return true;
 }
 
 void ClassLevelModeModule::startNextLevel() {
@@ -526,8 +539,13 @@ void ClassLevelModeModule::startNextLevel() {
 }
 
 void ClassLevelModeModule::rotateJumperFragmentOn() {
-    // Filled in with the jumper climb: the end jumper shows its level text, the fragment stops
-    // pausing on the jumper and turns on (rotateOrEnd(false, false)).
+    ClassMoveToJumper* jumperClimb = fragmentJumper.get();
+    if (!jumperClimb)
+        return;
+    if (ClassTrubaJumper* endJumper = jumperClimb->jumperOnEndTrack.get())
+        endJumper->showTextLevel();
+    jumperClimb->isPauseOnTouchJumper = false;
+    jumperClimb->rotateOrEnd(false, false);
 }
 
 void ClassLevelModeModule::winHouse(px::Behaviour*) {

@@ -9,6 +9,7 @@ class ClassComplexManager;
 class ClassCreatorTrubsRnd;
 class ClassHeroControlManager;
 class ClassHeroGameAnimations;
+class ClassMoveToJumper;
 class ClassStarFlyToAll;
 class ClassStarsTakedController;
 class ClassTrackCollection;
@@ -113,11 +114,12 @@ private:
     void goToSelector();
     bool openPanelContinue(float percent);
     void testFonRemove(int level);
-    void standInForClimbs(ClassHeroGameAnimations* newHero);
+    void holdFirstPipe(ClassHeroGameAnimations* newHero);
+    void followHero(ClassHeroGameAnimations* newHero);
     void holdJumperFragment(px::Behaviour* fragment);
     bool bringNextTrack();
     void rotateJumperFragmentOn();
 
-    px::Handle<px::Behaviour> fragmentJumper;
+    px::Handle<ClassMoveToJumper> fragmentJumper;
     bool isPanelContinueSubscribed_ = false;
 };
