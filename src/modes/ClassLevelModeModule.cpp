@@ -24,10 +24,12 @@
 #include "hero/ClassTapController.h"
 #include "modes/ClassAllStars.h"
 #include "modes/ClassStarFlyToAll.h"
+#include "modes/ClassStarsManager.h"
 #include "modes/ClassStarsTakedController.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Report.h"
 #include "platform/scene/World.h"
 #include "scenario/ClassLevelPlayer.h"
 #include "scenario/ClassMoveToJumper.h"
@@ -36,6 +38,28 @@
 #include "ui/ClassButtonSound.h"
 
 bool ClassLevelModeModule::IsLevelWinnedInSession = false;
+ClassLevelModeModule* ClassLevelModeModule::LevelModeModule = nullptr;
+
+namespace {
+// The run report tells the stars of the level being played, the wallet and the highest level
+// won so far.
+[[maybe_unused]] const bool gReportSection = [] {
+    px::Report::addSection("levelMode", [](px::ReportValue& report) {
+        const ClassLevelModeModule* module = ClassLevelModeModule::LevelModeModule;
+        if (!module)
+            return;
+        if (const ClassStarsTakedController* stars = module->starsTakedController.get()) {
+            report["stars"]["level"] = stars->numLevel;
+            report["stars"]["taken"] = stars->countCurTakedStars;
+            report["stars"]["target"] = stars->countStarsFromShareWithK;
+        }
+        report["wallet"] = ClassStarsManager::GetI().allCount();
+        report["maxLevelWon"] = ClassSharePrefs::MaxLevelBeWin();
+        report["curLevel"] = module->curLevel;
+    });
+    return true;
+}();
+}  // namespace
 
 PX_REGISTER(ClassLevelModeModule) {
     PX_FIELD(prefPanelContinue);
@@ -66,6 +90,10 @@ PX_REGISTER(ClassLevelModeModule) {
 
 // ---- start ---------------------------------------------------------------------------------
 
+void ClassLevelModeModule::awake() {
+    LevelModeModule = this;
+}
+
 void ClassLevelModeModule::start() {
     // The game plays with one finger: a second touch is never a second tap (the input takes
     // one pointer at a time).
@@ -78,6 +106,8 @@ void ClassLevelModeModule::start() {
 }
 
 void ClassLevelModeModule::onDestroy() {
+    if (LevelModeModule == this)
+        LevelModeModule = nullptr;
     subscribe(false);
     subscribePanelContinue(false);
 }
@@ -478,17 +508,21 @@ void ClassLevelModeModule::holdJumperFragment(px::Behaviour* fragment) {
             tap->startCloseHands(true, object(), false);
 }
 
+// Levels are numbered from 0 in the game and from 1 for the player: winning level n means n + 1
+// levels beaten, the number the leaderboard counts and the achievements name (the tenth level, a
+// house's lever, beats level 10).
 void ClassLevelModeModule::reportWin(int level) {
     ClassGameServices& services = ClassGameServices::GetI();
     if (!services.isAuthenticated())
         return;
-    const std::string& achievement = ClassGameServices::achievementForLevel(level);
+    const int beaten = level + 1;
+    const std::string& achievement = ClassGameServices::achievementForLevel(beaten);
     if (!achievement.empty())
         services.reportProgress(achievement, 100.0, [](bool ok) {
             px::logInfo("ClassLevelModeModule", "reportWin", "result",
                         ok ? "Reported achievement suxes!!" : "Failed to report achievement");
         });
-    services.reportScore(ClassGameServices::leaderboard_levels_beaten, level, [](bool ok) {
+    services.reportScore(ClassGameServices::leaderboard_levels_beaten, beaten, [](bool ok) {
         px::logInfo("ClassLevelModeModule", "reportWin", "result",
                     ok ? "Reported Leaderboard suxes!!" : "Failed to report Leaderboard");
     });

@@ -62,6 +62,10 @@ public:
     bool is100Level = false;
     float minDistForContinue = 1.0f;
 
+    // The module of the running level scene (one a scene), or nullptr.
+    static ClassLevelModeModule* LevelModeModule;
+
+    void awake() override;
     void start() override;
     void onDestroy() override;
 

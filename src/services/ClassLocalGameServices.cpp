@@ -11,11 +11,13 @@ const std::string ClassLocalGameServices::LEADERBOARD_PREFIX = "LOCAL_LEADERBOAR
 
 namespace {
 // Only the best value stays: a report never lowers what was reported before.
+// A store that runs in memory (no data folder, a full disk) still keeps the report for this
+// run: the report counts as made when the best value reads back.
 bool keepBest(const std::string& key, int value) {
     px::PrefsStore& store = px::PrefsStore::current();
-    if (value <= store.getInt(key, 0))
-        return true;
-    return store.setInt(key, value);
+    if (value > store.getInt(key, 0))
+        store.setInt(key, value);
+    return store.getInt(key, 0) >= value;
 }
 }  // namespace
 
