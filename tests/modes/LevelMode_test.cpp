@@ -3,8 +3,12 @@
 
 #include "LevelSceneRig.h"
 #include "core/ClassEventsName.h"
+#include "core/ClassMusic.h"
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "modes/ClassStarFlyToAll.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "services/ClassGameServices.h"
 #include "services/ClassLocalGameServices.h"
 
@@ -96,6 +100,41 @@ TEST_F(LevelMode, WinsAreReportedToTheGameServices) {
             EXPECT_EQ(ClassLocalGameServices::storedProgress(*id), id == c.achievement ? 100 : 0)
                 << c.curLevel << " " << *id;
     }
+}
+
+// A cockroach with its number shown (as on a glass pipe) is worth three stars: two copies fly
+// first, 8 fixed steps apart, then its own star.
+TEST_F(LevelMode, AStarWithItsNumberShownPaysThree) {
+    startAt(7);
+    std::vector<ClassTarakan*> tarakans = liveTarakans();
+    ASSERT_FALSE(tarakans.empty());
+    tarakans.front()->setActiveNumber();
+    auto flying = [this] {
+        int n = 0;
+        for (ClassStarFlyToAll* star : world.findAll<ClassStarFlyToAll>(true))
+            n += star->isStartFlay ? 1 : 0;
+        return n;
+    };
+    tarakans.front()->heroTouched(manager->hero.get(), nullptr);
+    EXPECT_EQ(flying(), 1);
+    step(8);
+    EXPECT_EQ(flying(), 2);
+    step(8);
+    EXPECT_EQ(flying(), 3);
+    step(60);
+    EXPECT_EQ(ClassSharePrefs::AllStarsCount(), 3);
+    EXPECT_EQ(ClassSharePrefs::GetTakedStarsOnLevel(7), 1);
+}
+
+// The game music starts with the hero's first jump on an ordinary level.
+TEST_F(LevelMode, TheFirstJumpStartsTheGameMusic) {
+    startAt(3);
+    post(ClassEventsName::HERO_FIRST_JUMP);
+    ASSERT_NE(ClassMusic::Music, nullptr);
+    const px::AudioSource* source = ClassMusic::Music->audioSours();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->clip(), nullptr);
+    EXPECT_EQ(source->clip()->name(), "music/musGame");
 }
 
 // After a death: too little climbed since the level's start (or a replay asked for) replays at
