@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a Release build and an
-# AddressSanitizer + UndefinedBehaviourSanitizer build.
+# AddressSanitizer + UndefinedBehaviourSanitizer build; then runs the fuzz targets for 20 s each.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -13,4 +13,6 @@ for config in Release Sanitize; do
   cmake --build "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
 done
-echo "All tests passed (Release and Sanitize)."
+# The readers of outside input under the fuzzers for a short while; a fault found fails CI.
+./scripts/fuzz.sh 20
+echo "All tests passed (Release and Sanitize) and the fuzz runs found nothing."

@@ -9,6 +9,7 @@ packages=(
   libopenal-dev libsndfile1-dev libsqlite3-dev nlohmann-json3-dev libpng-dev
   fonts-dejavu-core libgl1-mesa-dri libegl-mesa0 libegl1
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -98,6 +98,8 @@ void ClassLevelChecker::checkCreator(const ClassCreatorTrubsRnd& creator) {
     if (!(height > 0.0f) || !(height <= kMaxHeight))
         problem("needHeight", "the tower's height must be above 0 and at most " + text(kMaxHeight) +
                                   ", it is " + text(height));
+    checkWithin("maxContunousSizeFatalTrubs", "the fatal cap", creator.maxContunousSizeFatalTrubs,
+                0.0f, kMaxCount);
     checkFirstPipes(creator);
     checkKindTable(creator);
     checkItems(creator);
@@ -140,6 +142,7 @@ void ClassLevelChecker::checkKindTable(const ClassCreatorTrubsRnd& creator) {
 
 void ClassLevelChecker::checkKind(const StructTruba& kind, const std::string& where) {
     const ClassTruba* pipe = readPipe(kind.truba.path, where);
+    checkWithin(where, "countNeed", float(kind.countNeed), -kMaxCount, kMaxCount);
     if (hasStartRange(kind.minMaxStartStep))
         checkRange(where, "minMaxStartStep", kind.minMaxStartStep);
     checkRange(where, "minMaxStep", kind.minMaxStep);
@@ -151,14 +154,22 @@ void ClassLevelChecker::checkKind(const StructTruba& kind, const std::string& wh
 void ClassLevelChecker::checkSizes(const StructTruba& kind, const std::string& where,
                                    float templateHeight) {
     float lowest = kind.minMaxSize.x;
+    float highest = kind.minMaxSize.y;
     if (!kind.hasFixedSize()) {
         if (!checkBagRange(where, "minMaxSize", kind.minMaxSize))
             return;
         lowest = float(GenerationRandom::roundWhole(kind.minMaxSize.x));
+        highest = float(GenerationRandom::roundWhole(kind.minMaxSize.y));
     } else if (!std::isfinite(lowest)) {
         problem(where, "minMaxSize " + pairText(kind.minMaxSize) + " is not a number");
         return;
     }
+    if (highest > kMaxHeight)
+        problem(where, "minMaxSize " + pairText(kind.minMaxSize) + " gives heights above " +
+                           text(kMaxHeight));
+    else if (lowest == 0.0f && templateHeight > kMaxHeight)
+        problem(where, "a size of 0 takes the template's height, " + text(templateHeight) +
+                           ", which is above " + text(kMaxHeight));
     if (lowest < 0.0f)
         problem(where, "minMaxSize " + pairText(kind.minMaxSize) + " gives heights below 0");
     else if (lowest == 0.0f && !(templateHeight > 0.0f))
@@ -176,6 +187,7 @@ void ClassLevelChecker::checkItems(const ClassCreatorTrubsRnd& creator) {
             problem("creatorFishkasRnd", "pipe kinds allow items but no item placer is named");
         return;
     }
+    checkWithin("item placer", "countSteps", float(placer->countSteps), -kMaxCount, kMaxCount);
     for (size_t i = 0; i < placer->arrStructFishka.size(); ++i) {
         const StructFishka& item = placer->arrStructFishka[i];
         checkItem(item, "item kind " + std::to_string(i) + " (" + item.fishka.path + ")");
@@ -186,6 +198,8 @@ void ClassLevelChecker::checkItem(const StructFishka& item, const std::string& w
     px::Object* top = readTemplate(item.fishka.path, where);
     if (top && !top->getBehaviour<ClassFishka>())
         problem(where, "the template has no item behaviour (ClassFishka)");
+    checkWithin(where, "countNeed", float(item.countNeed), -kMaxCount, kMaxCount);
+    checkWithin(where, "minTrubaSize", float(item.minTrubaSize), 0.0f, kMaxHeight);
     if (hasStartRange(item.minMaxStartStep))
         checkRange(where, "minMaxStartStep", item.minMaxStartStep);
     checkRange(where, "minMaxStep", item.minMaxStep);
@@ -219,6 +233,15 @@ bool ClassLevelChecker::checkRange(const std::string& where, const char* field, 
         return false;
     }
     return true;
+}
+
+bool ClassLevelChecker::checkWithin(const std::string& where, const char* field, float value,
+                                    float low, float high) {
+    if (value >= low && value <= high)
+        return true;
+    problem(where, std::string(field) + " must be from " + text(low) + " to " + text(high) +
+                       ", it is " + text(value));
+    return false;
 }
 
 bool ClassLevelChecker::checkBagRange(const std::string& where, const char* field,

@@ -19,8 +19,10 @@ struct StructTruba;
 // rule gives one message in plain words.
 class ClassLevelChecker {
 public:
-    // The highest tower a level may ask for.
+    // The highest tower a level may ask for, and the tallest pipe or item height.
     static constexpr float kMaxHeight = 10000.0f;
+    // Counts and caps (quotas, the fatal cap, the item placer's step count) stay within this.
+    static constexpr float kMaxCount = 1000000.0f;
 
     // The resource of a level: its template under templates/levels.
     static std::string resourceOf(const std::string& levelName);
@@ -40,6 +42,9 @@ private:
     void checkItem(const StructFishka& item, const std::string& where);
     void checkLastAndFinishPipes(const ClassCreatorTrubsRnd& creator);
     bool checkRange(const std::string& where, const char* field, glm::vec2 range);
+    // A single number from low to high; a message naming the field otherwise.
+    bool checkWithin(const std::string& where, const char* field, float value, float low,
+                     float high);
     // A range a bag is filled from: a valid range no wider than a bag holds.
     bool checkBagRange(const std::string& where, const char* field, glm::vec2 range);
     // The top object of a template; nullptr (and a message) when it cannot be read.

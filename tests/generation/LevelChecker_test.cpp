@@ -57,6 +57,28 @@ TEST_F(GenerationTest, EachBrokenRuleIsNamed) {
     }
 }
 
+// Counts, caps and sizes one step beyond what the check allows are each refused by name.
+TEST_F(GenerationTest, NumbersOutsideTheirRangesAreNamed) {
+    const std::string problems =
+        joined(ClassLevelChecker::check(world, "bad/numbers_out_of_range"));
+    const char* const expected[] = {
+        "maxContunousSizeFatalTrubs: the fatal cap must be from 0 to 1000000, it is -1",
+        "pipe kind 1 (templates/pipes/glass): countNeed must be from -1000000 to 1000000, it is "
+        "1000001",
+        "pipe kind 1 (templates/pipes/glass): minMaxSize (10001, 10001) gives heights above 10000",
+        "pipe kind 2 (templates/pipes/red): countNeed must be from -1000000 to 1000000, it is "
+        "-1000001",
+        "pipe kind 2 (templates/pipes/red): minMaxSize (9995, 10005) gives heights above 10000",
+        "item placer: countSteps must be from -1000000 to 1000000, it is 1000001",
+        "item kind 0 (templates/items/star): countNeed must be from -1000000 to 1000000, it is "
+        "2000000",
+        "item kind 0 (templates/items/star): minTrubaSize must be from 0 to 10000, it is 10001",
+        "item kind 1 (templates/items/star): minTrubaSize must be from 0 to 10000, it is -1",
+    };
+    for (const char* message : expected)
+        EXPECT_NE(problems.find(message), std::string::npos) << message << "\n" << problems;
+}
+
 // Every level template of the game passes the check, the first house and the test set.
 TEST(GameLevels, EveryLevelTemplatePassesTheCheck) {
     px::World world;

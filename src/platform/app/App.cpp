@@ -1,12 +1,16 @@
 #include "platform/app/App.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/data/DataError.h"
 #include "platform/input/Input.h"
 #include "platform/render/PlayArea.h"
@@ -83,6 +87,21 @@ bool startScene(World& world, const AppConfig& config) {
     return true;
 }
 
+// The game's settings files (physics) are read when a world is made, where a bad one can only be
+// logged; the program refuses to start on one, as it does on a broken scene.
+bool settingsAreSound() {
+    std::vector<std::string> problems = AssetLibrary::validateFolder("settings");
+    for (const std::string& problem : problems)
+        std::cerr << "pylonix: " << problem << "\n";
+    return problems.empty();
+}
+
+// The recording is complete only when its last line reached the file.
+bool finishRecording(World& world, std::string& error) {
+    Input* input = world.system<Input>();
+    return !input || input->finishRecording(error);
+}
+
 void noteFacts(const World& world, const AppConfig& config) {
     gFacts.scene = world.sceneName();
     gFacts.frames = world.frameCount();
@@ -92,6 +111,9 @@ void noteFacts(const World& world, const AppConfig& config) {
 }  // namespace
 
 int App::main(int argc, const char* const* argv) {
+    // A report or a recording written into a pipe whose reader has gone must fail as a write
+    // (and be said, with a non-zero exit), not end the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string error;
     auto config = AppConfig::parse(argc, argv, error);
     if (!config) {
@@ -114,6 +136,8 @@ int App::main(int argc, const char* const* argv) {
 int App::run(const AppConfig& config) {
     AppConfig::current() = config;
     Random::reseedGameplay(config.seed);
+    if (!settingsAreSound())
+        return 1;
     // Headless runs and the level commands are for machines: no sound device is opened.
     if (config.headless || !config.checkLevel.empty() || !config.generate.empty())
         AudioEngine::setStartOutput(AudioOutput::None);
@@ -176,6 +200,10 @@ int App::runHeadless(const AppConfig& config) {
         world.frame(kHeadlessFrame);
     noteFacts(world, config);
     int code = 0;
+    if (!finishRecording(world, error)) {
+        std::cerr << "pylonix: " << error << "\n";
+        code = 1;
+    }
     if (display && !display->screenshot(world, config.screenshot, error)) {
         std::cerr << "pylonix: " << error << "\n";
         code = 1;
@@ -224,13 +252,20 @@ int App::runWindowed(const AppConfig& config) {
             std::this_thread::sleep_until(next);
     }
     noteFacts(world, config);
-    if (!config.screenshot.empty() && !display->screenshot(world, config.screenshot, error))
+    int code = 0;
+    if (!finishRecording(world, error)) {
         std::cerr << "pylonix: " << error << "\n";
+        code = 1;
+    }
+    if (!config.screenshot.empty() && !display->screenshot(world, config.screenshot, error)) {
+        std::cerr << "pylonix: " << error << "\n";
+        code = 1;
+    }
     if (!writeReport(config, error)) {
         std::cerr << "pylonix: " << error << "\n";
-        return 1;
+        code = 1;
     }
-    return 0;
+    return code;
 }
 
 bool App::writeReport(const AppConfig& config, std::string& error) {
@@ -238,8 +273,17 @@ bool App::writeReport(const AppConfig& config, std::string& error) {
         return true;
     std::string json = Report::build().toJson() + "\n";
     std::ofstream out(config.report, std::ios::trunc);
-    if (!out || !(out << json)) {
+    if (!out) {
         error = "cannot write the report " + config.report;
+        return false;
+    }
+    // The stream keeps what it was given until it is closed: only then is a full disk known.
+    out << json;
+    errno = 0;
+    out.close();
+    if (out.fail()) {
+        error = "cannot write the report " + config.report + " to its end" +
+                (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <system_error>
 
 #include "platform/data/DataError.h"
 #include "platform/data/SceneBuilder.h"
@@ -60,13 +61,18 @@ void AssetLibrary::setSourceRoot(std::filesystem::path root) {
 }
 
 std::filesystem::path AssetLibrary::fileOf(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
+    // A NUL would end the name early for the system, so the file found would not be the name.
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/' ||
+        name.find('\0') != std::string::npos)
         return {};
+    // A name may be anything scene data holds (longer than a file name may be, say): the system's
+    // refusal means there is no such asset.
+    std::error_code refused;
     std::filesystem::path json = sourceRoot() / (name + ".json");
-    if (std::filesystem::is_regular_file(json))
+    if (std::filesystem::is_regular_file(json, refused))
         return json;
     std::filesystem::path wav = generatedRoot() / (name + ".wav");
-    if (std::filesystem::is_regular_file(wav))
+    if (std::filesystem::is_regular_file(wav, refused))
         return wav;
     return {};
 }
@@ -114,19 +120,37 @@ void AssetLibrary::addChecker(const std::string& folder, Checker checker) {
 }
 
 std::vector<std::string> AssetLibrary::validateAll() {
+    return validateUnder("");
+}
+
+std::vector<std::string> AssetLibrary::validateFolder(const std::string& folder) {
+    std::error_code missing;
+    if (!std::filesystem::is_directory(sourceRoot() / folder, missing))
+        return {};
+    return validateUnder(folder);
+}
+
+std::vector<std::string> AssetLibrary::validateUnder(const std::string& folder) {
     std::vector<std::string> problems;
     std::vector<std::filesystem::path> files;
-    for (auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot()))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
+    std::error_code error;
+    const std::filesystem::path top = sourceRoot() / folder;
+    for (std::filesystem::recursive_directory_iterator it(top, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && it->path().extension() == ".json")
+            files.push_back(it->path());
+    }
+    if (error)
+        problems.push_back(top.string() + ": cannot list the assets: " + error.message());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::string rel = std::filesystem::relative(file, sourceRoot()).generic_string();
+        std::string rel = std::filesystem::relative(file, sourceRoot(), error).generic_string();
         std::string name = rel.substr(0, rel.size() - 5);
-        std::string folder = name.substr(0, name.find('/'));
-        auto it = checkers().find(folder);
+        std::string owner = name.substr(0, name.find('/'));
+        auto it = checkers().find(owner);
         if (it == checkers().end()) {
-            problems.push_back(rel + ": no loader reads the folder \"" + folder + "\"");
+            problems.push_back(rel + ": no loader reads the folder \"" + owner + "\"");
             continue;
         }
         try {

@@ -36,11 +36,14 @@ public:
     static void addChecker(const std::string& folder, Checker checker);
     // Loads every asset under assets/ with the loader of its folder; the messages of all failures.
     static std::vector<std::string> validateAll();
+    // The same for the assets of one folder ("settings"); none when the folder is absent.
+    static std::vector<std::string> validateFolder(const std::string& folder);
 
 private:
     World& world_;
     std::map<std::string, Object*> prototypes_;
     static std::map<std::string, Checker>& checkers();
+    static std::vector<std::string> validateUnder(const std::string& folder);
 };
 
 }  // namespace px

@@ -1,5 +1,6 @@
 #include "platform/data/SceneBuilder.h"
 
+#include <climits>
 #include <cmath>
 
 #include "platform/data/AssetLibrary.h"
@@ -19,6 +20,10 @@ namespace {
 float number(const Json& v, const SourceLoc& loc, const char* expected) {
     if (!v.is_number())
         wrongType(loc, expected, v);
+    // Converting a double beyond a float's range is undefined, so such a value is refused here.
+    if (!JsonFiles::fitsFloat(v))
+        fail(loc, std::string("expected ") + expected + " within a float's range (3.4e38), got " +
+                      v.dump());
     return v.get<float>();
 }
 
@@ -49,11 +54,23 @@ glm::vec4 colour(const Json& v, const SourceLoc& loc) {
 }
 
 int wholeNumber(const Json& v, const SourceLoc& loc) {
-    if (v.is_number_integer() || v.is_number_unsigned())
-        return v.get<int>();
-    if (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>())
-        return int(v.get<double>());
-    wrongType(loc, "a whole number", v);
+    const bool whole = v.is_number_integer() || v.is_number_unsigned() ||
+                       (v.is_number_float() && std::floor(v.get<double>()) == v.get<double>());
+    if (!whole)
+        wrongType(loc, "a whole number", v);
+    if (!JsonFiles::fitsInt(v))
+        fail(loc, "expected a whole number from -2147483648 to 2147483647, got " + v.dump());
+    return v.is_number_float() ? int(v.get<double>()) : int(v.get<int64_t>());
+}
+
+// An enumeration kept in fewer bytes than an int takes only the values those bytes hold.
+int enumValue(const Json& v, const SourceLoc& loc, int bytes) {
+    int value = wholeNumber(v, loc);
+    const int limit = bytes == 1 ? 127 : (bytes == 2 ? 32767 : INT_MAX);
+    if (value > limit || value < -limit - 1)
+        fail(loc, "expected a whole number from " + std::to_string(-limit - 1) + " to " +
+                      std::to_string(limit) + ", got " + v.dump());
+    return value;
 }
 }  // namespace
 
@@ -150,7 +167,7 @@ void SceneBuilder::applyObjectFields(const ObjectSpec& spec, Object* o) {
     if (spec.scale) {
         const Json& s = *spec.scale->value;
         if (s.is_number())
-            o->setLocalScale(glm::vec3(s.get<float>()));
+            o->setLocalScale(glm::vec3(number(s, spec.scale->loc, "a number")));
         else
             o->setLocalScale(vector<3>(s, spec.scale->loc, "a number or a list of 3 numbers"));
     }
@@ -173,7 +190,7 @@ void SceneBuilder::readField(const Json& v, const TypeDesc* type, void* out, con
             *static_cast<uint64_t*>(out) = v.get<uint64_t>();
             break;
         case FieldKind::Enum: {
-            int value = wholeNumber(v, loc);
+            int value = enumValue(v, loc, type->enumSize);
             if (type->enumSize == 1)
                 *static_cast<int8_t*>(out) = int8_t(value);
             else if (type->enumSize == 2)

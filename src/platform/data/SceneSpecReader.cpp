@@ -138,10 +138,11 @@ void SceneSpecReader::mergeInto(ObjectSpec& spec, const Json& j, const SourceLoc
                 spec.behaviours.push_back(BehaviourSpec{type, bLoc.at("type"), {}});
                 target = &spec.behaviours.back();
             }
-            for (auto& [key, value] : b.items()) {
+            for (auto& item : b.items()) {
+                const std::string& key = item.key();
                 if (key == "type")
                     continue;
-                ValueSpec v{&value, bLoc.at(key), scope};
+                ValueSpec v{&item.value(), bLoc.at(key), scope};
                 auto existing = std::find_if(target->fields.begin(), target->fields.end(),
                                              [&](auto& f) { return f.first == key; });
                 if (existing != target->fields.end())

@@ -1,7 +1,10 @@
 #include "platform/input/Input.h"
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
+#include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
 namespace px {
@@ -32,16 +35,13 @@ void Input::platformEvents() {
     wentDown_.clear();
     wentUp_.clear();
     if (replaying_) {
-        auto range = replay_.equal_range(frame);
-        for (auto it = range.first; it != range.second; ++it)
-            frame_.push_back(it->second);
+        replayFrame(frame);
     } else {
         frame_.swap(queued_);
         queued_.clear();
     }
+    record(frame);
     for (const InputEvent& e : frame_) {
-        if (record_)
-            *record_ << formatLine(frame, e) << '\n';
         if (e.kind == InputEvent::Kind::Key) {
             if (e.pressed) {
                 if (!held_[e.key])
@@ -58,8 +58,38 @@ void Input::platformEvents() {
             pointerHeld_ = false;
         framePointer_.push_back(e);
     }
-    if (record_)
-        record_->flush();
+}
+
+void Input::record(uint64_t frame) {
+    if (!record_ || frame_.empty())
+        return;
+    for (const InputEvent& e : frame_)
+        *record_ << formatLine(frame, e) << '\n';
+    // Flushed every frame, so a run that ends abruptly keeps what it played; a write that fails
+    // ends the recording, and finishRecording says so.
+    errno = 0;
+    if (!record_->flush()) {
+        recordProblem_ = errno != 0 ? std::strerror(errno) : "the write failed";
+        recordFailed_ = true;
+        record_.reset();
+    }
+}
+
+void Input::replayFrame(uint64_t frame) {
+    std::string error;
+    while (nextReplayed_ && nextReplayed_->first <= frame) {
+        if (nextReplayed_->first == frame)
+            frame_.push_back(nextReplayed_->second);
+        std::pair<uint64_t, InputEvent> next;
+        if (replay_->next(next.first, next.second, error)) {
+            nextReplayed_ = std::move(next);
+            continue;
+        }
+        nextReplayed_.reset();
+        // The file was checked whole at the start; it can only have changed since.
+        if (!error.empty())
+            logError("Input", "replay", "problem", error, "then", "the replay stops");
+    }
 }
 
 bool Input::keyWentDown(const std::string& key) const {
@@ -97,36 +127,10 @@ std::string Input::formatLine(uint64_t frame, const InputEvent& e) {
     return out.str();
 }
 
-bool Input::parseLine(const std::string& line, uint64_t& frame, InputEvent& e) {
-    std::istringstream in(line);
-    std::string word;
-    if (!(in >> frame >> word))
-        return false;
-    e = {};
-    if (word == "down" || word == "move" || word == "up") {
-        e.kind = word == "down" ? InputEvent::Kind::Down
-                                : (word == "move" ? InputEvent::Kind::Move : InputEvent::Kind::Up);
-        if (!(in >> e.x >> e.y))
-            return false;
-    } else if (word == "key") {
-        std::string state;
-        if (!(in >> e.key >> state))
-            return false;
-        if (e.key != "space" && e.key != "back")
-            return false;
-        if (state != "down" && state != "up")
-            return false;
-        e.kind = InputEvent::Kind::Key;
-        e.pressed = state == "down";
-    } else {
-        return false;
-    }
-    std::string extra;
-    return !(in >> extra);
-}
-
 bool Input::startRecording(const std::string& path, std::string& error) {
     record_ = std::make_unique<std::ofstream>(path, std::ios::trunc);
+    recordPath_ = path;
+    recordFailed_ = false;
     if (!*record_) {
         record_.reset();
         error = "cannot write the record file " + path;
@@ -135,30 +139,44 @@ bool Input::startRecording(const std::string& path, std::string& error) {
     return true;
 }
 
-bool Input::startReplay(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read the replay file " + path;
-        return false;
-    }
-    std::string line;
-    int number = 0;
-    replay_.clear();
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#')
-            continue;
-        uint64_t frame;
-        InputEvent e;
-        if (!parseLine(line, frame, e)) {
-            error = path + ":" + std::to_string(number) +
-                    ": expected \"FRAME down|move|up X Y\" or " +
-                    "\"FRAME key space|back down|up\", got \"" + line + "\"";
-            replay_.clear();
-            return false;
+bool Input::finishRecording(std::string& error) {
+    if (record_) {
+        errno = 0;
+        record_->close();
+        if (record_->fail()) {
+            recordProblem_ = errno != 0 ? std::strerror(errno) : "the write failed";
+            recordFailed_ = true;
         }
-        replay_.emplace(frame, e);
+        record_.reset();
     }
+    if (!recordFailed_)
+        return true;
+    error = "cannot write the record file " + recordPath_ + " to its end: " + recordProblem_;
+    return false;
+}
+
+bool Input::startReplay(const std::string& path, std::string& error) {
+    replay_.reset();
+    nextReplayed_.reset();
+    // The whole file is checked first, so a bad line stops the run before it starts.
+    ReplayReader check;
+    if (!check.open(path, error))
+        return false;
+    uint64_t frame;
+    InputEvent e;
+    while (check.next(frame, e, error)) {
+    }
+    if (!error.empty())
+        return false;
+    auto reader = std::make_unique<ReplayReader>();
+    if (!reader->open(path, error))
+        return false;
+    std::pair<uint64_t, InputEvent> first;
+    if (reader->next(first.first, first.second, error))
+        nextReplayed_ = std::move(first);
+    else if (!error.empty())
+        return false;
+    replay_ = std::move(reader);
     replaying_ = true;
     queued_.clear();
     return true;

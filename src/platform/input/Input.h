@@ -3,10 +3,13 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input/InputEvent.h"
+#include "platform/input/ReplayReader.h"
 #include "platform/scene/System.h"
 
 namespace px {
@@ -35,13 +38,15 @@ public:
     const std::vector<InputEvent>& frameEvents() const { return frame_; }
 
     // Record this run's events; replay a recorded file (queued events are then ignored, so a
-    // replay is exact). Both return false with a message on failure.
+    // replay is exact). Both return false with a message on failure. The whole replay file is
+    // checked first and then read as the frames come, so a bad line is found before play.
     bool startRecording(const std::string& path, std::string& error);
     bool startReplay(const std::string& path, std::string& error);
     bool replaying() const { return replaying_; }
+    // Ends the recording; false with a message when any of it could not be written (a full
+    // disk, a closed pipe). True when nothing was recorded.
+    bool finishRecording(std::string& error);
     static std::string formatLine(uint64_t frame, const InputEvent& e);
-    // Parses one line; false when it is malformed.
-    static bool parseLine(const std::string& line, uint64_t& frame, InputEvent& e);
 
 private:
     World& world_;
@@ -52,9 +57,16 @@ private:
     std::map<std::string, bool> wentDown_;
     std::map<std::string, bool> wentUp_;
     bool pointerHeld_ = false;
+    void record(uint64_t frame);
+    void replayFrame(uint64_t frame);
+
     std::unique_ptr<std::ofstream> record_;
+    std::string recordPath_;
+    bool recordFailed_ = false;
+    std::string recordProblem_;
     bool replaying_ = false;
-    std::multimap<uint64_t, InputEvent> replay_;
+    std::unique_ptr<ReplayReader> replay_;
+    std::optional<std::pair<uint64_t, InputEvent>> nextReplayed_;
 };
 
 }  // namespace px

@@ -16,10 +16,10 @@ namespace {
 int layerValue(const Json& v, const LayerMatrix& layers, const std::string& file,
                const std::string& at) {
     if (v.is_number_integer()) {
-        int layer = v.get<int>();
-        if (!LayerMatrix::valid(layer))
+        // Checked before the conversion: 4294967296 must not wrap round to layer 0.
+        if (!JsonFiles::fitsInt(v) || !LayerMatrix::valid(v.get<int>()))
             fail(file, at, "expected a layer from 0 to 31");
-        return layer;
+        return v.get<int>();
     }
     if (v.is_string()) {
         int layer = layers.layerOf(v.get<std::string>());
@@ -64,6 +64,8 @@ glm::vec3 readVector(const Json& v, const std::string& file, const std::string& 
     for (int i = 0; i < 3; ++i) {
         if (!v[size_t(i)].is_number())
             fail(file, at + "/" + std::to_string(i), "expected a number");
+        if (!JsonFiles::fitsFloat(v[size_t(i)]))
+            fail(file, at + "/" + std::to_string(i), "expected a number within a float's range");
         out[i] = v[size_t(i)].get<float>();
     }
     return out;

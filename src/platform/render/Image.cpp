@@ -2,7 +2,11 @@
 
 #include <png.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -42,16 +46,17 @@ bool Image::writePng(const std::string& path, std::string& error) const {
     for (size_t i = 0, n = size_t(width_) * size_t(height_); i < n; ++i)
         for (size_t c = 0; c < 3; ++c)
             rgb[i * 3 + c] = bytes_[i * 4 + c];
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width_);
-    image.height = png_uint_32(height_);
-    image.format = PNG_FORMAT_RGB;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (writeRgbTo(path, rgb, error))
+            return true;
+        error = "cannot write " + path + ": " + error;
+        return false;
+    }
     std::string temporary = path + ".tmp";
-    if (!png_image_write_to_file(&image, temporary.c_str(), 0, rgb.data(), 0, nullptr)) {
-        error = "cannot write " + path + ": " + image.message;
+    if (!writeRgbTo(temporary, rgb, error)) {
         std::remove(temporary.c_str());
+        error = "cannot write " + path + ": " + error;
         return false;
     }
     std::error_code ec;
@@ -62,6 +67,35 @@ bool Image::writePng(const std::string& path, std::string& error) const {
         return false;
     }
     return true;
+}
+
+// Our own file handle rather than libpng's, which removes the file it could not write: that
+// would be the device or the pipe the player named.
+bool Image::writeRgbTo(const std::string& path, const std::vector<uint8_t>& rgb,
+                       std::string& error) const {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width_);
+    image.height = png_uint_32(height_);
+    image.format = PNG_FORMAT_RGB;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool encoded = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
+    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    const int flushError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (encoded && flushed && closed)
+        return true;
+    error = !encoded ? std::string(image.message)
+                     : (!flushed ? std::strerror(flushError) : std::strerror(errno));
+    if (error.empty())
+        error = "the picture could not be written";
+    if (!encoded)
+        png_image_free(&image);
+    return false;
 }
 
 std::optional<Image> Image::readPng(const std::string& path, std::string& error) {

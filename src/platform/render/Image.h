@@ -25,13 +25,17 @@ public:
     uint8_t* data() { return bytes_.data(); }
     const uint8_t* data() const { return bytes_.data(); }
 
-    // Writes an RGB PNG (alpha left out: screenshots are opaque). The file is written beside
-    // its place and renamed into it, so a failed write never leaves half a picture. False with
-    // a message on failure.
+    // Writes an RGB PNG (alpha left out: screenshots are opaque). A file is written beside its
+    // place and renamed into it, so a failed write never leaves half a picture; a path that is
+    // no regular file (a pipe, a device, standard output) is written in place, never replaced.
+    // False with a message on failure (a full disk, a closed pipe).
     bool writePng(const std::string& path, std::string& error) const;
     static std::optional<Image> readPng(const std::string& path, std::string& error);
 
 private:
+    bool writeRgbTo(const std::string& path, const std::vector<uint8_t>& rgb,
+                    std::string& error) const;
+
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> bytes_;

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 namespace px {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 // How long a write waits for another connection (a second copy of the game on the same folder)
 // to let go of the file before it counts as failed.
 constexpr int kBusyTimeoutMs = 250;
+// SQLite's smallest page: a database that holds anything is at least one page long.
+constexpr std::uintmax_t kSmallestStore = 512;
 
 // Percent-encodes a path for an SQLite URI file name, which treats '?', '#' and '%' specially.
 std::string uriPath(const std::filesystem::path& file) {
@@ -119,6 +123,12 @@ int PrefsDatabase::probeExisting(const std::filesystem::path& file) {
     const auto size = std::filesystem::file_size(file, missing);
     if (missing || size == 0) {
         return SQLITE_OK;
+    }
+    // SQLite reads a one-byte file as an empty database and would write a new one over it. No
+    // store is shorter than one page of the smallest size.
+    if (size < kSmallestStore) {
+        m_errorText = "the file is " + std::to_string(size) + " bytes long, too short for a store";
+        return SQLITE_NOTADB;
     }
     int rc = openWith("file:" + uriPath(file) + "?mode=ro", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (rc == SQLITE_OK) {

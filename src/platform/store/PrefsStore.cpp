@@ -123,7 +123,10 @@ void PrefsStore::setCurrent(PrefsStore* store) {
 }
 
 void PrefsStore::open() {
-    int rc = m_db.openFile(m_file);
+    // SQLite is given nothing but a regular file (or nothing): opening a pipe waits for a writer
+    // that never comes, and a device is no store whatever it reads as.
+    const std::string notAFile = storefiles::notARegularFile(m_file);
+    int rc = notAFile.empty() ? m_db.openFile(m_file) : SQLITE_NOTADB;
     if (rc == SQLITE_OK) {
         m_onDisk = true;
         logInfo(kLogName, "open", "file", m_file.string());
@@ -133,7 +136,7 @@ void PrefsStore::open() {
         continueInMemoryFromFile(rc, m_db.errorText());
         return;
     }
-    const std::string damage = m_db.errorText();
+    const std::string damage = notAFile.empty() ? m_db.errorText() : notAFile;
     std::error_code error;
     const std::filesystem::path aside = storefiles::setAside(m_file, error);
     if (aside.empty()) {

@@ -80,6 +80,28 @@ std::filesystem::path defaultDataDir() {
     return home / ".local" / "share" / kAppFolder;
 }
 
+std::string notARegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    switch (status.type()) {
+        case std::filesystem::file_type::regular:
+        case std::filesystem::file_type::not_found:
+            return "";
+        case std::filesystem::file_type::directory:
+            return "not a file but a folder";
+        case std::filesystem::file_type::fifo:
+            return "not a file but a pipe";
+        case std::filesystem::file_type::socket:
+            return "not a file but a socket";
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character:
+            return "not a file but a device";
+        default:
+            // Unreadable (a link into a folder we may not enter): SQLite's own open says why.
+            return "";
+    }
+}
+
 std::filesystem::path setAside(const std::filesystem::path& file, std::error_code& error) {
     error.clear();
     const std::filesystem::path aside = freeAsideName(file);

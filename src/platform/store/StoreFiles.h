@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 // Where the store's files live and how a damaged store is moved out of the way.
@@ -9,6 +10,10 @@ namespace px::storefiles {
 // else $HOME/.local/share/pylonix, else the home folder of the user's account; empty when none
 // is known.
 std::filesystem::path defaultDataDir();
+
+// What sits at path when it is neither a regular file (through any links) nor absent: "a pipe",
+// "a folder", "a device", ...; empty otherwise.
+std::string notARegularFile(const std::filesystem::path& path);
 
 // Renames file, and its -wal and -shm companions if present, to
 // "<file>.corrupt-YYYYMMDD-HHMMSS" (+ "-wal", "-shm"), local time, adding "-2", "-3"... when a

@@ -1,4 +1,5 @@
 // The program from the outside: flags, exit codes, the report, record and replay.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -90,4 +91,53 @@ TEST(CommandLine, ARecordedRunReplaysFrameForFrame) {
     EXPECT_EQ(missingScene.code, 1);
     EXPECT_NE(missingScene.output.find("scenes/NoSuchScene.json: no such scene"),
               std::string::npos);
+}
+
+// An output the program cannot write to its end fails the run with a message, never in silence.
+TEST(CommandLine, OutputsThatCannotBeWrittenFailTheRun) {
+    auto dir = tempDir();
+    { std::ofstream(dir / "taps.txt") << "1 down 270 480\n2 up 270 480\n"; }
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);  // a pipe whose reader has gone; the program inherits its other end
+    const std::string closedPipe = "/dev/fd/" + std::to_string(ends[1]);
+    const std::string run = "--headless --frames 3 ";
+    struct Case {
+        std::string args;
+        std::string message;
+    } cases[] = {
+        {run + "--report /dev/full", "cannot write the report /dev/full to its end"},
+        {run + "--report " + closedPipe, "cannot write the report " + closedPipe + " to its end"},
+        {run + "--replay " + (dir / "taps.txt").string() + " --record /dev/full",
+         "cannot write the record file /dev/full"},
+        {run + "--screenshot /dev/full", "cannot write /dev/full"},
+        {"--headless --generate house1/level01 --report /dev/full",
+         "cannot write the report /dev/full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        Result r = runGame(c.args);
+        EXPECT_EQ(r.code, 1) << r.output;
+        EXPECT_NE(r.output.find("pylonix: " + c.message), std::string::npos) << r.output;
+    }
+    ::close(ends[1]);
+    // The device named is written to, never replaced by a file of the same name.
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/full", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
+// A broken settings file stops the program as a broken scene does, naming the file and place.
+TEST(CommandLine, ABrokenSettingsFileStopsTheProgram) {
+    auto dir = tempDir();
+    std::filesystem::create_directories(dir / "settings");
+    std::ofstream(dir / "settings/physics.json") << R"({"gravity": [0, "down", 0]})";
+    for (const char* args : {"--headless --frames 3", "--check-level house1/level01"}) {
+        SCOPED_TRACE(args);
+        Result r = testsupport::runGame(args, "PYLONIX_ASSETS=" + dir.string() + " ");
+        EXPECT_EQ(r.code, 1) << r.output;
+        EXPECT_NE(r.output.find("pylonix: settings/physics.json: /gravity/1: expected a number"),
+                  std::string::npos)
+            << r.output;
+    }
 }

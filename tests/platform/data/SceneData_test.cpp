@@ -1,11 +1,16 @@
 // Scene data: templates that extend templates, references, and clear errors for bad data.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/DataError.h"
+#include "platform/scene/AssetRef.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
+#include "support/TempDir.h"
 
 class Probe : public px::Behaviour {
     PX_BEHAVIOUR(Probe, px::Behaviour)
@@ -22,6 +27,15 @@ PX_REGISTER(Probe) {
     PX_FIELD(colour);
     PX_FIELD(list);
     PX_FIELD(target);
+}
+
+class AssetProbe : public px::Behaviour {
+    PX_BEHAVIOUR(AssetProbe, px::Behaviour)
+public:
+    px::AssetRef asset;
+};
+PX_REGISTER(AssetProbe) {
+    PX_FIELD(asset);
 }
 
 class SceneData : public ::testing::Test {
@@ -114,4 +128,74 @@ TEST_F(SceneData, ABrokenSceneAskedForDuringPlayLeavesTheRunningOne) {
     world.loadScene("Good");
     world.frame(0.02f);
     EXPECT_NE(world.findRoot("Crate"), nullptr);
+}
+
+// Any text in a scene file either loads or fails with one message naming the file and the place;
+// none of it may abort the program or run it out of stack.
+TEST(SceneDataBadInput, EveryKindOfBadTextIsAMessageNamingFileAndPlace) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string longName(5000, 'a');
+    const Case cases[] = {
+        {"a number beyond a double", R"({"objects": [{"position": [1e400, 0, 0]}]})",
+         "scenes/Bad.json:1:28: number overflow parsing '1e400'"},
+        {"a number beyond a float", R"({"objects": [{"position": [0, -1e300, 0]}]})",
+         "scenes/Bad.json: /objects/0/position/1: expected a number within a float's range"},
+        {"a float field beyond a float",
+         R"({"objects": [{"behaviours": [{"type": "Probe", "speed": 1e39}]}]})",
+         "scenes/Bad.json: /objects/0/behaviours/0/speed: expected a number within a float's"},
+        {"a scale beyond a float", R"({"objects": [{"scale": 4e38}]})",
+         "scenes/Bad.json: /objects/0/scale: expected a number within a float's range"},
+        {"a whole number beyond an int",
+         R"({"objects": [{"behaviours": [{"type": "Probe", "list": [1, 4294967296]}]}]})",
+         "scenes/Bad.json: /objects/0/behaviours/0/list/1: expected a whole number from"},
+        {"a whole float beyond an int",
+         R"({"objects": [{"behaviours": [{"type": "Probe", "list": [-1e300]}]}]})",
+         "scenes/Bad.json: /objects/0/behaviours/0/list/0: expected a whole number from"},
+        {"a layer that wraps round to 0", R"({"objects": [{"layer": 4294967296}]})",
+         "scenes/Bad.json: /objects/0/layer: expected a whole number from"},
+        {"lists nested without end", R"({"objects": )" + deep + "}",
+         "scenes/Bad.json:1:112: nested deeper than 100 levels of lists and objects"},
+        {"objects nested without end",
+         [] {
+             std::string text = R"({"objects": [)";
+             for (int i = 0; i < 20000; ++i)
+                 text += R"({"children": [)";
+             for (int i = 0; i < 20000; ++i)
+                 text += "]}";
+             return text + "]}";
+         }(),
+         "scenes/Bad.json:1:"},
+        {"a template name longer than a file name",
+         R"({"objects": [{"extends": ")" + longName + R"("}]})",
+         "scenes/Bad.json: /objects/0/extends: no template \"aaaa"},
+        {"a template name with a NUL", R"({"objects": [{"extends": "templates/x\u0000y"}]})",
+         "scenes/Bad.json: /objects/0/extends: no template"},
+        {"an asset name longer than a file name",
+         R"({"objects": [{"behaviours": [{"type": "AssetProbe", "asset": ")" + longName +
+             R"("}]}]})",
+         "scenes/Bad.json: /objects/0/behaviours/0/asset: no asset \"aaaa"},
+        {"not text at all", std::string("\xff\xfe\x00\x01", 4),
+         "scenes/Bad.json:1:1: syntax error"},
+        {"nothing", "", "scenes/Bad.json:1:1: syntax error"},
+    };
+    px::World world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        px::test::TempDir dir;
+        std::filesystem::create_directories(dir / "scenes");
+        std::ofstream(dir / "scenes/Bad.json", std::ios::binary) << c.text;
+        px::AssetLibrary::setSourceRoot(dir.path());
+        try {
+            world.loadSceneNow("Bad");
+            ADD_FAILURE() << "loaded a broken scene";
+        } catch (const px::DataError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << e.what();
+        }
+    }
+    px::AssetLibrary::setSourceRoot(PX_ASSET_DIR);
 }

@@ -56,6 +56,9 @@ TEST(PhysicsSettings, BadFilesNameTheFileThePlaceAndWhatWasExpected) {
         {R"({"ignore": [[1, 2, 3]]})", "/ignore/0", "expected a pair of layers"},
         {R"({"ignore": [[1.5, 2]]})", "/ignore/0/0", "expected a layer number or name"},
         {R"({"gravty": [0, -9.81, 0]})", "/gravty", "unknown key"},
+        {R"({"gravity": [0, -1e39, 0]})", "/gravity/1", "within a float's range"},
+        {R"({"ignore": [[4294967296, 1]]})", "/ignore/0/0", "from 0 to 31"},
+        {R"({"ignore": [[1, -4294967295]]})", "/ignore/0/1", "from 0 to 31"},
     };
     for (const Row& row : rows) {
         SettingsFolder folder(row.text);

@@ -1,15 +1,15 @@
-// The GL driver stays loaded for the whole test program, so that LeakSanitizer can name the
-// driver's own leaks (Mesa and LLVM keep a few allocations for the life of the process) and the
-// suppressions in lsan.supp, which name only those libraries, apply. Without this SDL unloads
-// the driver when the last window closes, and its leaks show up with no library to name.
+// For the test programs that draw with a real GL context (render, ui_gl): the GL driver stays
+// loaded for the whole program, so that LeakSanitizer can name the driver's own leaks (Mesa and
+// LLVM keep a few allocations for the life of the process) and the suppressions in
+// tests/lsan.supp, which name only those libraries, apply. Without this SDL unloads the driver
+// when the last window closes, and its leaks show up with no library to name.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 extern "C" const char* __lsan_default_options() {
-    return "suppressions=" PX_TEST_SOURCE_DIR
-           "/tests/platform/render/lsan.supp:print_suppressions=0";
+    return "suppressions=" PX_TEST_SOURCE_DIR "/tests/lsan.supp:print_suppressions=0";
 }
 
 namespace {
