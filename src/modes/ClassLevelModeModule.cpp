@@ -100,7 +100,7 @@ void ClassLevelModeModule::start() {
     ClassButtonSound::Init();
     ClassButtonMusic::Init();
     ClassControllerIntroMusic::Init();
-    // The height bar is switched off here until the level is ready, once it is in the game.
+    hideHeightBar();
     subscribe(true);
     startRoutine(startAfterStep());
 }
@@ -176,7 +176,7 @@ px::Routine ClassLevelModeModule::startAfterStep() {
     // like on any other level.
     if (curLevel == collection->getNumFirstLevelInGroup(curHouse) && pedistal)
         isPedistalExist = true;
-    // The height bar shows curLevel and curLevel + 1 here once it is in the game.
+    showHeightBarLevels(curLevel, curLevel + 1);
     ClassHeroGameAnimations* newHero = manager->activate(curLevel, curHouse, isPedistalExist);
     if (!isMainMenuMode)
         manager->playPlayer();
@@ -264,8 +264,8 @@ void ClassLevelModeModule::CAMERA_COMES_TO_HERO_TO_START_MOVE(px::Behaviour*) {
     ClassSharePrefs::HouseSelected(curHouse);
     showScreenData(true);
     ClassCreatorTrubsRnd* track = currentTrack();
-    // The track lets its sounds play here once it has them; the height bar starts with the
-    // track's height, the hero and the track.
+    // The track lets its sounds play here once it has them.
+    startHeightBar(track);
     if (ClassCamera* camera = ClassCamera::Camera)
         camera->setYCamMin(track && std::abs(track->globalAngel) < 90);
     if (ClassHeroControlManager* manager = heroController.get()) {
@@ -381,7 +381,7 @@ void ClassLevelModeModule::HERO_WILL_DIED(px::Behaviour*) {
 }
 
 void ClassLevelModeModule::HERO_DIED(px::Behaviour*) {
-    // The height bar pauses here once it is in the game.
+    pauseHeightBar();
     const ClassHeroControlManager* manager = heroController.get();
     const float wait = manager ? manager->pauseAfterDie : 0.0f;
     ClassDelay::delaySecondCallBack(this, wait, {this, &ClassLevelModeModule::decideContinue});
@@ -568,7 +568,7 @@ bool ClassLevelModeModule::bringNextTrack() {
 void ClassLevelModeModule::startNextLevel() {
     ++curLevel;
     rotateJumperFragmentOn();
-    // The height bar shows curLevel and curLevel + 1 here once it is in the game.
+    showHeightBarLevels(curLevel, curLevel + 1);
     px::logInfo("ClassLevelModeModule", "startNextLevel", "curLevel", curLevel);
 }
 
@@ -613,6 +613,24 @@ void ClassLevelModeModule::goToSelector() {
     // The selector comes with the menus; until then the level scene stays.
     px::logInfo("ClassLevelModeModule", "goToSelector", "curLevel", curLevel, "then",
                 "the selector is not in the game yet");
+}
+
+// The height bar of the level (distanceController) comes with the runner; these are the moments
+// the level scene drives it.
+void ClassLevelModeModule::hideHeightBar() {
+    // Deactivated until the level is ready.
+}
+
+void ClassLevelModeModule::startHeightBar(ClassCreatorTrubsRnd*) {
+    // activate(track height, the hero's transform, the track's transform).
+}
+
+void ClassLevelModeModule::pauseHeightBar() {
+    // pause() while the hero is dead.
+}
+
+void ClassLevelModeModule::showHeightBarLevels(int, int) {
+    // showTextStartAndEnd(from, to): the level's number and the next one's at its ends.
 }
 
 void ClassLevelModeModule::testFonRemove(int) {

@@ -118,6 +118,10 @@ private:
     void goToSelector();
     bool openPanelContinue(float percent);
     void testFonRemove(int level);
+    void hideHeightBar();
+    void startHeightBar(ClassCreatorTrubsRnd* track);
+    void pauseHeightBar();
+    void showHeightBarLevels(int from, int to);
     void holdFirstPipe(ClassHeroGameAnimations* newHero);
     void followHero(ClassHeroGameAnimations* newHero);
     void holdJumperFragment(px::Behaviour* fragment);
