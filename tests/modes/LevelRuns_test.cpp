@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ClassEventsName.h"
+#include "core/ClassSharePrefs.h"
+#include "platform/store/PrefsStore.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
@@ -40,4 +42,27 @@ TEST(LevelRuns, AWonLevelIsStoredAndTheNextRunStartsAtTheNextLevel) {
     EXPECT_EQ(report["level"], 1) << report.dump();
     EXPECT_EQ(report["curLevel"], 1);
     EXPECT_EQ(report["maxLevelWon"], 0);
+}
+
+// A level with cockroaches, won by recorded taps from its start: the win is stored and the next
+// level's stars are counted against the table as its tower comes.
+TEST(LevelRuns, TheEighthLevelIsWonAndTheNinthCountsItsStars) {
+    px::test::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    {
+        px::PrefsStore store(dir.path());
+        ASSERT_TRUE(store.setInt(ClassSharePrefs::PREF_LEVEL_SELECTED, 7));
+    }
+    auto [code, output] = testsupport::runGame(
+        "--headless --scene AllLevels --frames 1400 --replay " PX_TEST_SOURCE_DIR
+        "/tests/fixtures/replays/win_house1_level08.txt --data-dir " +
+        dir.path().string() + " --report " + (dir.path() / "report.json").string());
+    ASSERT_EQ(code, 0) << output;
+    nlohmann::json report = readJson(dir.path() / "report.json");
+    EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1) << report.dump();
+    EXPECT_EQ(report["deaths"]["count"], 0);
+    EXPECT_EQ(report["maxLevelWon"], 7);
+    EXPECT_EQ(report["curLevel"], 8);
+    EXPECT_EQ(report["stars"]["level"], 8);
+    EXPECT_EQ(report["stars"]["target"], 3);
 }
