@@ -1,5 +1,9 @@
 // One step of a 300-pipe tower with a falling hero, through the physics module and through raw
-// Bullet calls in the same run. The module's goal: at most 1.5 times the raw Bullet step.
+// Bullet calls in the same run. The module's goal: at most 1.15 times the raw Bullet step.
+// BM_GameTowerFixedStep times the game's whole fixed step on the same tower: every pipe and the
+// hero carry a behaviour with a fixed-step operation, as the game's pipes and controllers do, and
+// the world runs a frame of exactly one fixed step (behaviours, physics, contacts, the frame's
+// walks).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -49,12 +53,22 @@ public:
 
 PX_REGISTER(ReachCounter) {}
 
+// What a pipe of the game does in a fixed step when the hero is elsewhere: nothing much.
+class PipeStep : public Behaviour {
+    PX_BEHAVIOUR(PipeStep, Behaviour)
+public:
+    int64_t steps = 0;
+    void fixedUpdate() override { ++steps; }
+};
+
+PX_REGISTER(PipeStep) {}
+
 struct ModuleTower {
     World world;
     PhysicsSystem* physics = world.system<PhysicsSystem>();
     ReachCounter* counter = nullptr;
 
-    ModuleTower() {
+    explicit ModuleTower(bool withBehaviours = false) {
         for (int a = 0; a < 32; ++a)
             for (int b = 0; b < 32; ++b)
                 Physics::ignoreLayerCollision(a, b, false);
@@ -65,6 +79,8 @@ struct ModuleTower {
             auto* c = pipe->addBehaviour<CylinderCollider>();
             c->setRadius(kPipeRadius);
             c->setHeight(kPipeLength);
+            if (withBehaviours)
+                pipe->addBehaviour<PipeStep>();
         }
         Object* hero = world.createObject("hero");
         hero->setPosition(kHeroStart);
@@ -76,6 +92,10 @@ struct ModuleTower {
         trigger->setSize(kReachSize);
         trigger->setTrigger(true);
         counter = hero->addBehaviour<ReachCounter>();
+        if (withBehaviours) {
+            hero->addBehaviour<PipeStep>();
+            world.frame(0);  // their start() runs before the timing starts
+        }
         physics->physicsStep(World::kFixedStep);  // built before the timing starts
     }
 };
@@ -204,8 +224,25 @@ void BM_RawBulletTowerStep(benchmark::State& state) {
     perStepCounters(state, stays);
 }
 
+void BM_GameTowerFixedStep(benchmark::State& state) {
+    int64_t stays = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tower = std::make_unique<ModuleTower>(true);
+        state.ResumeTiming();
+        for (int i = 0; i < kSteps; ++i)
+            tower->world.frame(World::kFixedStep);
+        state.PauseTiming();
+        stays = tower->counter->stays;
+        tower.reset();
+        state.ResumeTiming();
+    }
+    perStepCounters(state, stays);
+}
+
 BENCHMARK(BM_ModuleTowerStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_RawBulletTowerStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GameTowerFixedStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace px

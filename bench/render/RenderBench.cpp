@@ -1,23 +1,33 @@
-// Frame times of the demo tower (about 300 lit, fogged pipes, two cameras, sparks) at 540x960
-// through the real window and GL. In CI that is Mesa's llvmpipe on the offscreen driver; the
-// goal there, on 2 rasteriser threads (LP_NUM_THREADS=2, set here unless given), is a median
-// frame under 8 ms. Each iteration is one whole frame: the world's frame (particles, draw list,
-// GL calls), the buffer swap and a glFinish, so GL's work is inside the time.
+// Frame times of whole scenes through the real window and GL, at the game's two reference sizes
+// (540x960 and 1080x1920). In CI that is Mesa's llvmpipe on the offscreen driver, on 2
+// rasteriser threads (LP_NUM_THREADS=2, set here unless given). Goals there: at 540x960 a median
+// frame within 6 ms; at 1080x1920 a median within 10 ms and a 99th percentile within 14 ms on the
+// lighter look. Each iteration is one whole frame: the world's frame (behaviours, physics,
+// particles, draw list, GL calls), the buffer swap and a glFinish, so GL's work is inside the
+// time. The scene plays its warm-up frames (shaders compiled, sparks flying, pictures allocated)
+// before the timing starts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "platform/audio/AudioEngine.h"
+#include "platform/data/AssetLibrary.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/scene/AppConfig.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 120;
+constexpr int kTimedFrames = 600;
 
 double percentile(std::vector<double> values, double p) {
     if (values.empty())
@@ -27,40 +37,40 @@ double percentile(std::vector<double> values, double p) {
     return values[i];
 }
 
-bool openDemo(px::World& world, px::Window& window, benchmark::State& state) {
+struct SceneCase {
+    std::string scene;
+    int width;
+    int height;
+};
+
+void frameOnce(px::World& world, px::Window& window) {
+    world.frame(kFrame);
+    window.present();
+    px::Renderer::current()->finish();
+}
+
+void SceneFrame(benchmark::State& state, SceneCase c) {
+    px::Log::setMuted(true);
     px::AppConfig config;
-    config.width = 540;
-    config.height = 960;
+    config.width = c.width;
+    config.height = c.height;
     config.sizeGiven = true;
+    px::World world;
+    px::Window window;
     std::string error;
     if (!window.open(config, true, error)) {
         state.SkipWithError(("cannot open the window: " + error).c_str());
-        return false;
-    }
-    world.loadSceneNow("Demo");
-    world.setRendering(true);
-    // Past the first frames: GL has compiled its shaders and the sparks are flying.
-    for (int i = 0; i < 60; ++i) {
-        world.frame(kFrame);
-        window.present();
-    }
-    return true;
-}
-
-void DemoTowerFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
-    px::Log::setMuted(true);
-    px::World world;
-    px::Window window;
-    if (!openDemo(world, window, state))
         return;
+    }
+    world.loadSceneNow(c.scene);
+    world.setRendering(true);
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        frameOnce(world, window);
     std::vector<double> ms;
+    ms.reserve(kTimedFrames);
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        world.frame(kFrame);
-        window.present();
-        px::Renderer::current()->finish();
+        frameOnce(world, window);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
@@ -68,6 +78,7 @@ void DemoTowerFrame(benchmark::State& state) {
     const px::FrameStats& stats = px::Renderer::lastFrame();
     state.counters["median_ms"] = percentile(ms, 0.5);
     state.counters["p99_ms"] = percentile(ms, 0.99);
+    state.counters["max_ms"] = percentile(ms, 1.0);
     state.counters["drawCalls"] = stats.drawCalls;
     state.counters["instances"] = stats.instances;
     state.counters["triangles"] = double(stats.triangles);
@@ -75,7 +86,6 @@ void DemoTowerFrame(benchmark::State& state) {
     state.SetLabel(px::Renderer::current()->description() +
                    ", LP_NUM_THREADS=" + std::getenv("LP_NUM_THREADS"));
 }
-BENCHMARK(DemoTowerFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // The CPU side alone: working out the demo's draw list (no GL).
 void DemoTowerDrawList(benchmark::State& state) {
@@ -88,5 +98,36 @@ void DemoTowerDrawList(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(render->collectDrawList());
 }
-BENCHMARK(DemoTowerDrawList)->Unit(benchmark::kMicrosecond);
+
+void registerScene(const std::string& scene) {
+    const int sizes[][2] = {{540, 960}, {1080, 1920}};
+    for (const auto& size : sizes) {
+        std::string name =
+            "Frame/" + scene + "/" + std::to_string(size[0]) + "x" + std::to_string(size[1]);
+        benchmark::RegisterBenchmark(name.c_str(), SceneFrame, SceneCase{scene, size[0], size[1]})
+            ->Iterations(kTimedFrames)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
 }  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LP_NUM_THREADS", "2", 0);
+    px::AudioEngine::setStartOutput(px::AudioOutput::None);
+    registerScene("Demo");
+    registerScene("Sandbox");
+    // The level scene: measured once it exists.
+    if (px::AssetLibrary::exists("scenes/AllLevels"))
+        registerScene("AllLevels");
+    else
+        std::fprintf(stderr, "Frame/AllLevels: skipped, there is no scene AllLevels yet\n");
+    benchmark::RegisterBenchmark("DemoTowerDrawList", DemoTowerDrawList)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -8,12 +8,17 @@ ClassEffectManager* ClassEffectManager::instance_ = nullptr;
 PX_REGISTER(ClassEffectManager) {
     PX_FIELD(plasmaExplosion);
     PX_FIELD(electricalSparks);
+    PX_FIELD(smoke);
+    PX_FIELD(bombExplosionSingle);
     PX_FIELD(smokeYelow);
 }
 
 void ClassEffectManager::awake() {
     instance_ = this;
-    for (px::Object* effect : {electricalSparks.get(), smokeYelow.get()})
+    // The effects in the scene are the originals the copies are made of: they never play.
+    for (px::Object* effect :
+         {electricalSparks.get(), plasmaExplosion.get(), smoke.get(), bombExplosionSingle.get(),
+          smokeYelow.get()})
         if (effect)
             effect->setActive(false);
 }

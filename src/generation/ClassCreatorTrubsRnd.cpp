@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/ClassCameraRacursController.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassSharePrefs.h"
 #include "core/ClassSound.h"
@@ -18,7 +19,10 @@
 #include "platform/tween/Tweens.h"
 #include "scenario/ClassLevelPlayer.h"
 #include "track/ClassBeton.h"
+#include "track/ClassFire.h"
 #include "track/ClassFishka.h"
+#include "track/ClassLazer.h"
+#include "track/ClassPila.h"
 #include "track/ClassPruzhina.h"
 #include "track/ClassRedBlack.h"
 #include "track/ClassSteklo.h"
@@ -162,6 +166,7 @@ void ClassCreatorTrubsRnd::setUpTarakans() {
         tarakan->setStaticOrDynamic(isTarakanStaticOnRed, isTarakanStaticOnBeton);
         tarakan->calculateLimitsOnStart();
     }
+    finishBuild();
 }
 
 // The pre-placed pipes: every active pipe below the creator that is not scenery, in hierarchy
@@ -336,6 +341,219 @@ px::Object* ClassCreatorTrubsRnd::parentForNewTruba() const {
     if (px::Object* container = TRUBA.get())
         return container;
     return object();
+}
+
+namespace {
+bool isKind(const ClassTruba* truba, const px::TypeInfo* kind) {
+    return truba && truba->type()->isA(kind);
+}
+}  // namespace
+
+void ClassCreatorTrubsRnd::finishBuild() {
+    setFireSpeed();
+    setPilaWays();
+    createBetonNearFire();
+    if (isBetonMove)
+        setBetonMove();
+    pilaStopIfFire();
+}
+
+void ClassCreatorTrubsRnd::setFireSpeed() {
+    for (ClassFire* fire : object()->getBehavioursInChildren<ClassFire>(false))
+        fire->speedAnimFire = speedAnimFire;
+}
+
+// Saws run shorter on a track with fire.
+void ClassCreatorTrubsRnd::setPilaWays() {
+    const bool hasFire = object()->getBehaviourInChildren<ClassFire>(false) != nullptr;
+    for (ClassPila* pila : object()->getBehavioursInChildren<ClassPila>(false)) {
+        pila->lengPilahtWay = hasFire ? kPilaWayWithFire : koefPilaWay;
+        pila->speed *= koefSpeedPila;
+    }
+}
+
+// A laser right below or above a fire pipe is too much at once: it becomes concrete.
+void ClassCreatorTrubsRnd::createBetonNearFire() {
+    for (size_t i = 0; i < arrCreatedTrubs.size(); ++i) {
+        if (!isKind(arrCreatedTrubs[i].get(), ClassFire::staticType()))
+            continue;
+        // At an end of the list the missing neighbour is skipped (i - 1 of 0 wraps past the end).
+        for (size_t j : {i - 1, i + 1}) {
+            if (j >= arrCreatedTrubs.size())
+                continue;
+            ClassTruba* laser = arrCreatedTrubs[j].get();
+            if (!isKind(laser, ClassLazer::staticType()))
+                continue;
+            if (replaceTrubaAt(j, betonTruba))
+                world().destroy(laser->object());
+        }
+    }
+}
+
+// A tall concrete pipe between two red pipes becomes a lift sliding between them; after each
+// lift the next stepMoveBeton - 1 pipes are passed over.
+void ClassCreatorTrubsRnd::setBetonMove() {
+    counterStepMoveBeton = stepMoveBeton;
+    ClassTruba* lower = nullptr;
+    ClassTruba* lift = nullptr;
+    for (size_t i = size_t(std::max(0, indStartMoveBeton)); i < arrCreatedTrubs.size(); ++i) {
+        ClassTruba* truba = arrCreatedTrubs[i].get();
+        ++counterStepMoveBeton;
+        if (counterStepMoveBeton < stepMoveBeton || !truba)
+            continue;
+        const bool isRedLike =
+            isKind(truba, ClassRed::staticType()) ||
+            (isAllowMoveBetonWithLazer && isKind(truba, ClassLazer::staticType()));
+        if (isRedLike) {
+            if (!lower) {
+                lower = truba;
+            } else if (lift) {
+                makeMoveSet(*lower, *lift, *truba);
+                counterStepMoveBeton = 0;
+                lower = lift = nullptr;
+            }
+        } else if (isKind(truba, ClassBeton::staticType()) &&
+                   truba->object()->localScale().y > kMinLiftHeight && !lift) {
+            if (lower)
+                lift = truba;
+        } else {
+            lower = lift = nullptr;
+        }
+    }
+}
+
+void ClassCreatorTrubsRnd::makeMoveSet(ClassTruba& lower, ClassTruba& lift, ClassTruba& upper) {
+    upper.removeAllFish();
+    lower.removeAllFish();
+    lower.changeScaleToUpY(pipeTopOf(lift));
+    if (auto* beton = dynamic_cast<ClassBeton*>(&lift))
+        beton->setMoveMode(pipeBottomOf(lower), pipeTopOf(upper), speedMoveBeton);
+    lower.setMoveBeton(&lift);
+    upper.setMoveBeton(&lift);
+    lower.setRedOverMoveBeton(&upper);
+    upper.setRedOverMoveBeton(&lower);
+}
+
+// Saws within three pipes of a fire pipe run shorter still; only pipes with three neighbours on
+// each side are looked at.
+void ClassCreatorTrubsRnd::pilaStopIfFire() {
+    const int count = int(arrCreatedTrubs.size());
+    for (int i = kPilaFireReach + 1; i <= count - kPilaFireReach - 2; ++i) {
+        ClassTruba* truba = arrCreatedTrubs[size_t(i)].get();
+        ClassPila* pila =
+            truba ? truba->object()->getBehaviourInChildren<ClassPila>(true) : nullptr;
+        if (!pila)
+            continue;
+        for (int d = 1; d <= kPilaFireReach; ++d)
+            if (isKind(arrCreatedTrubs[size_t(i - d)].get(), ClassFire::staticType()) ||
+                isKind(arrCreatedTrubs[size_t(i + d)].get(), ClassFire::staticType())) {
+                pila->lengPilahtWay = fireLenghtPilahtWay;
+                break;
+            }
+    }
+}
+
+ClassTruba* ClassCreatorTrubsRnd::replaceTrubaAt(size_t index, const px::AssetRef& pipeTemplate) {
+    ClassTruba* old = index < arrCreatedTrubs.size() ? arrCreatedTrubs[index].get() : nullptr;
+    if (!old)
+        return nullptr;
+    px::Object* oldObject = old->object();
+    px::Object* clone = world().cloneTemplate(pipeTemplate.path, oldObject->parent());
+    ClassTruba* truba = clone ? pipeKindOf(*clone) : nullptr;
+    if (!truba) {
+        px::logError("ClassCreatorTrubsRnd", "replaceTrubaAt", "name", object()->name(), "truba",
+                     pipeTemplate.path.empty() ? "-" : pipeTemplate.path, "problem",
+                     "the replacement template is not a pipe", "then", "the old pipe stays");
+        if (clone)
+            world().destroy(clone);
+        return nullptr;
+    }
+    clone->setLocalScale(oldObject->localScale());
+    clone->setLocalPosition({0.0f, oldObject->localPosition().y, 0.0f});
+    truba->indInArray = old->indInArray;
+    truba->isInversCalkulatedScores = old->isInversCalkulatedScores;
+    truba->isCalculatedScores = old->isCalculatedScores;
+    clone->setSiblingIndex(oldObject->siblingIndex());
+    // It is shown or hidden as the old pipe was, so the look around the camera stays right.
+    clone->setActive(oldObject->activeSelf());
+    truba->initOnLevel(nullptr, false);
+    arrCreatedTrubs[index] = truba;
+    return truba;
+}
+
+void ClassCreatorTrubsRnd::replaceAndDestroyAt(size_t index) {
+    ClassTruba* old = arrCreatedTrubs[index].get();
+    if (old && replaceTrubaAt(index, lazerForReplace))
+        world().destroy(old->object());
+}
+
+void ClassCreatorTrubsRnd::continueMoveBeton() {
+    for (const px::Handle<ClassTruba>& handle : arrCreatedTrubs)
+        if (auto* beton = dynamic_cast<ClassBeton*>(handle.get()); beton && beton->isMovePaused)
+            beton->continueMove();
+}
+
+void ClassCreatorTrubsRnd::replaceOnLazer(ClassTruba* trubaReplace) {
+    if (!trubaReplace)
+        return;
+    for (size_t i = 0; i < arrCreatedTrubs.size(); ++i)
+        if (arrCreatedTrubs[i].get() == trubaReplace) {
+            replaceAndDestroyAt(i);
+            return;
+        }
+}
+
+void ClassCreatorTrubsRnd::replaceRedOnBlue(int) {
+    for (size_t i = 0; i < arrCreatedTrubs.size(); ++i)
+        if (isKind(arrCreatedTrubs[i].get(), ClassRed::staticType()))
+            replaceAndDestroyAt(i);
+}
+
+void ClassCreatorTrubsRnd::replaceFire() {
+    for (size_t i = 0; i < arrCreatedTrubs.size(); ++i) {
+        auto* fire = dynamic_cast<ClassFire*>(arrCreatedTrubs[i].get());
+        if (fire && replaceTrubaAt(i, lazerForReplace))
+            fire->setLock();
+    }
+}
+
+void ClassCreatorTrubsRnd::setAllowSounds() {
+    for (ClassFishka* item : object()->getBehavioursInChildren<ClassFishka>(true)) {
+        item->isAllowDefouldSounds = true;
+        if (item->object()->activeInHierarchy())
+            item->playDefouldSound();
+    }
+    for (ClassTruba* truba : object()->getBehavioursInChildren<ClassTruba>(true)) {
+        truba->isAllowDefouldSounds = true;
+        if (truba->object()->activeInHierarchy())
+            truba->playDefouldSound();
+    }
+}
+
+void ClassCreatorTrubsRnd::setLockSounds() {
+    for (ClassFishka* item : object()->getBehavioursInChildren<ClassFishka>(true)) {
+        item->isAllowDefouldSounds = false;
+        if (item->object()->activeInHierarchy())
+            item->stopDefouldSound();
+    }
+    for (ClassTruba* truba : object()->getBehavioursInChildren<ClassTruba>(true)) {
+        truba->isAllowDefouldSounds = false;
+        if (truba->object()->activeInHierarchy())
+            truba->stopDefouldSound();
+    }
+}
+
+void ClassCreatorTrubsRnd::setAngelForGradientLight() {
+    ClassCameraRacursController* angles = ClassCameraRacursController::Instance;
+    if (!angles)
+        return;
+    for (ClassLightTruba* light : object()->getBehavioursInChildren<ClassLightTruba>(true))
+        light->setAngelYForGradient(angles->currentAngel);
+}
+
+void ClassCreatorTrubsRnd::rotate() {
+    px::Tweens::rotate(object(), object()->eulerAngles() + glm::vec3(0.0f, 180.0f, 0.0f),
+                       kRotateSeconds);
 }
 
 px::Object* ClassCreatorTrubsRnd::getLastTruba() const {

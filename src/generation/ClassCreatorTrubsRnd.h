@@ -27,8 +27,18 @@ public:
     // tower (a height of a hair), not a limit any level comes near.
     static constexpr size_t kMaxTrubsPerBuild = 10000;
 
+    // Saws run this share of their way on a track with fire.
+    static constexpr float kPilaWayWithFire = 0.7f;
+    // Saws this many pipes or fewer from a fire pipe run shorter still.
+    static constexpr int kPilaFireReach = 3;
+    // Only concrete pipes taller than this become lifts.
+    static constexpr float kMinLiftHeight = 3.0f;
+    static constexpr float kRotateSeconds = 0.5f;
+    // The force of a spring's launch unless the track sets another.
+    static constexpr float kDefaultForcePruzhina = 4000.0f;
+
     px::Handle<ClassCreatorFishkasRnd> creatorFishkasRnd;
-    float forcePruzhina = 4000.0f;
+    float forcePruzhina = kDefaultForcePruzhina;
     bool isNeedBalkaForBeton = true;
     bool isTutorial = false;
     bool isHole = false;
@@ -75,6 +85,25 @@ public:
     void activate(bool isNeedTrubaRotate) override;
     bool needCreateNewTrubaOnUp(ClassTruba* nextTruba) override;
 
+    // Play-time changes of the built tower.
+    // Every lift paused under a red pipe moves on (after a death).
+    void continueMoveBeton();
+    // The pipe (a breaking glass pipe) gives its place to a clone of lazerForReplace; a pipe not
+    // in the tower is left alone.
+    void replaceOnLazer(ClassTruba* trubaReplace);
+    // Every fire pipe gives its place to a clone of lazerForReplace and stays as locked scenery.
+    void replaceFire();
+    // Every red pipe gives its place to a clone of lazerForReplace (countReplace is not used).
+    void replaceRedOnBlue(int countReplace);
+    // The idle sounds of every item and pipe of the track, shown or not, are allowed (and those
+    // shown start) / locked (and those shown stop).
+    void setAllowSounds();
+    void setLockSounds();
+    // Every light pipe turns its glow to the camera's current angle.
+    void setAngelForGradientLight();
+    // Turns the track a further 180 degrees about the vertical in half a second.
+    void rotate();
+
     px::Object* getLastTruba() const;
     bool getIsGribsExists() const;
     int getTarakanCount() const;
@@ -112,6 +141,19 @@ private:
     bool stopBuild(const char* problem, const std::string& truba);
     int countBelow(const std::string& className) const;
     px::Routine waitHideAllTrubs();
+    // The end-of-build pass and its steps, in their order.
+    void finishBuild();
+    void setFireSpeed();
+    void setPilaWays();
+    void createBetonNearFire();
+    void setBetonMove();
+    void makeMoveSet(ClassTruba& lower, ClassTruba& lift, ClassTruba& upper);
+    void pilaStopIfFire();
+    // Puts a clone of pipeTemplate in the place of the pipe at index: its parent, sibling
+    // place, whole local scale, local height, scoring flags and list slot. The old pipe stays
+    // where it is for the caller to destroy or lock. Returns the clone.
+    ClassTruba* replaceTrubaAt(size_t index, const px::AssetRef& pipeTemplate);
+    void replaceAndDestroyAt(size_t index);
     px::Routine settleBack();
     void onSettledBack();
     px::Routine flashAfterSettle();

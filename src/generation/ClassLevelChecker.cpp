@@ -18,6 +18,7 @@
 #include "platform/scene/Object.h"
 #include "track/ClassBeton.h"
 #include "track/ClassFishka.h"
+#include "track/ClassSteklo.h"
 
 namespace {
 std::string text(float value) {
@@ -206,6 +207,7 @@ void ClassLevelChecker::checkItem(const StructFishka& item, const std::string& w
 }
 
 void ClassLevelChecker::checkLastAndFinishPipes(const ClassCreatorTrubsRnd& creator) {
+    checkReplacement(creator);
     const ClassTruba* beton = readPipe(creator.betonTruba.path, "betonTruba");
     if (beton && !beton->type()->isA(ClassBeton::staticType()))
         problem("betonTruba", "the last pipe's template must be a concrete pipe (ClassBeton)");
@@ -214,6 +216,31 @@ void ClassLevelChecker::checkLastAndFinishPipes(const ClassCreatorTrubsRnd& crea
     const ClassTruba* finish = readPipe(creator.prefabfinishTruba.path, "prefabfinishTruba");
     if (finish && !(finish->object()->localScale().y > 0.0f))
         problem("prefabfinishTruba", "the finish pipe's template has no height");
+}
+
+// Broken glass gives its place to lazerForReplace: a track with glass must name a pipe there.
+void ClassLevelChecker::checkReplacement(const ClassCreatorTrubsRnd& creator) {
+    const auto& kinds = creator.arrStructRangesTrubs;
+    const bool hasGlass = std::any_of(kinds.begin(), kinds.end(), [this](const StructTruba& k) {
+        const ClassTruba* pipe = quietPipe(k.truba.path);
+        return pipe && pipe->type()->isA(ClassSteklo::staticType());
+    });
+    if (creator.lazerForReplace.empty()) {
+        if (hasGlass)
+            problem("lazerForReplace",
+                    "the track has glass pipes but names no pipe to put in place of a broken one");
+        return;
+    }
+    readPipe(creator.lazerForReplace.path, "lazerForReplace");
+}
+
+const ClassTruba* ClassLevelChecker::quietPipe(const std::string& name) {
+    try {
+        px::Object* top = name.empty() ? nullptr : library_.buildTemplate(name);
+        return top ? pipeKindOf(*top) : nullptr;
+    } catch (const px::DataError&) {
+        return nullptr;
+    }
 }
 
 bool ClassLevelChecker::checkRange(const std::string& where, const char* field, glm::vec2 range) {

@@ -41,6 +41,7 @@ private:
     void checkItems(const ClassCreatorTrubsRnd& creator);
     void checkItem(const StructFishka& item, const std::string& where);
     void checkLastAndFinishPipes(const ClassCreatorTrubsRnd& creator);
+    void checkReplacement(const ClassCreatorTrubsRnd& creator);
     bool checkRange(const std::string& where, const char* field, glm::vec2 range);
     // A single number from low to high; a message naming the field otherwise.
     bool checkWithin(const std::string& where, const char* field, float value, float low,
@@ -50,6 +51,8 @@ private:
     // The top object of a template; nullptr (and a message) when it cannot be read.
     px::Object* readTemplate(const std::string& name, const std::string& where);
     const ClassTruba* readPipe(const std::string& name, const std::string& where);
+    // The pipe of a template, or none, without a problem (its own check reports it).
+    const ClassTruba* quietPipe(const std::string& name);
     void problem(const std::string& where, const std::string& what);
 
     std::string level_;

@@ -53,6 +53,8 @@ void ClassTowerBuild::describe(const ClassCreatorTrubsRnd& creator, const std::s
         pipe["kind"] = truba->className();
         pipe["y"] = truba->object()->localPosition().y;
         pipe["height"] = truba->object()->localScale().y;
+        if (truba->isMoveMode)
+            pipe["lift"] = true;
         pipe["items"] = describeItems(*truba);
         pipes.push_back(std::move(pipe));
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/scene/Behaviour.h"
 
 class ClassHeroGameAnimations;
@@ -14,4 +16,9 @@ public:
 protected:
     // The hero, found now if the start-up has not run yet (a call may come before it).
     ClassHeroGameAnimations* getHero();
+    // The death is decided (taps lock, HERO_WILL_DIED); cause names what killed him for the
+    // run report.
+    void heroWillFail(const std::string& cause);
+    // He breaks into his parts, which fly from his hands' reach.
+    void breakHeroAtReach(float addImp);
 };

@@ -9,6 +9,7 @@
 #include "generation/ClassTrubaJumper.h"
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassRedFailScreen.h"
 #include "hero/ClassTapController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Log.h"
@@ -17,6 +18,8 @@
 #include "platform/scene/World.h"
 #include "scenario/ClassLevelPlayer.h"
 #include "track/ClassActionHitBeton.h"
+#include "track/ClassActionHitRed.h"
+#include "track/ClassFire.h"
 
 ClassHeroControlManager* ClassHeroControlManager::HeroControlManager = nullptr;
 
@@ -167,7 +170,9 @@ void ClassHeroControlManager::playPlayer() {
         player->activate();
         player->play(hero.get());
     }
-    // The hero's colours are reset here once the red pipe's action is on him.
+    if (ClassHeroGameAnimations* h = hero.get())
+        if (ClassActionHitRed* red = h->actionHitRed.get())
+            red->setNormalMat();
     saveSafePosition();
     saveStartLevelPosition();
     post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
@@ -179,7 +184,8 @@ void ClassHeroControlManager::trackReadyToPlay() {
 }
 
 void ClassHeroControlManager::heroRed() {
-    // The red warning screen starts here once it is in the scene.
+    if (auto* screen = dynamic_cast<ClassRedFailScreen*>(redScreen.get()))
+        screen->startRed();
 }
 
 void ClassHeroControlManager::heroWillDied() {
@@ -191,8 +197,10 @@ void ClassHeroControlManager::heroWillDied() {
 }
 
 void ClassHeroControlManager::heroDied(float, int) {
-    // Every fire pipe stops here, and the current track's moving concrete pipes move on, once
-    // the track has them.
+    ClassFire::SetStopAction();
+    const ClassComplexManager* column = complexManager.get();
+    if (ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr)
+        track->continueMoveBeton();
     post(ClassEventsName::HERO_DIED, this);
 }
 
@@ -232,13 +240,13 @@ px::Routine ClassHeroControlManager::continueAfterStep() {
     co_await px::nextFixedStep();
     if (ClassLevelPlayer* player = currentPlayer.get())
         player->continuePlay(safeLevelPosition);
-    // The fire pipes start again with their first pause here once the track has them.
+    ClassFire::SetStartActionWithFirstPause();
     post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
 }
 
 void ClassHeroControlManager::replay() {
     isReplayImidently = false;
-    // The fire pipes start again with their first pause here once the track has them.
+    ClassFire::SetStartActionWithFirstPause();
     createNewHero(false);
     startRoutine(replayAfterStep());
 }

@@ -13,7 +13,14 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "track/ClassActionHitBeton.h"
+#include "track/ClassActionHitFinish.h"
+#include "track/ClassActionHitFire.h"
+#include "track/ClassActionHitFrame.h"
+#include "track/ClassActionHitLazer.h"
 #include "track/ClassActionHitPila.h"
+#include "track/ClassActionHitPruzhina.h"
+#include "track/ClassActionHitRed.h"
+#include "track/ClassActionHitSteklo.h"
 #include "track/ClassActionHitTarakan.h"
 #include "track/ClassActionHitVertolet.h"
 #include "track/ClassRychag.h"
@@ -28,6 +35,13 @@ PX_REGISTER(ClassHeroTriggerAndColliders) {
     PX_FIELD(actionHitPila);
     PX_FIELD(actionHitTarakan);
     PX_FIELD(actionHitVertolet);
+    PX_FIELD(actionHitRed);
+    PX_FIELD(actionHitLazer);
+    PX_FIELD(actionHitPruzhina);
+    PX_FIELD(actionHitSteklo);
+    PX_FIELD(actionHitFinish);
+    PX_FIELD(actionHitFire);
+    PX_FIELD(actionHitFrame);
     PX_FIELD(tapController);
     PX_FIELD(diedController);
     PX_FIELD(positionController);

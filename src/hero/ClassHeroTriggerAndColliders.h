@@ -17,6 +17,13 @@ class ClassActionHitBeton;
 class ClassActionHitPila;
 class ClassActionHitTarakan;
 class ClassActionHitVertolet;
+class ClassActionHitRed;
+class ClassActionHitLazer;
+class ClassActionHitPruzhina;
+class ClassActionHitSteklo;
+class ClassActionHitFinish;
+class ClassActionHitFire;
+class ClassActionHitFrame;
 class ClassSound;
 
 // The hero's body and hub: the rigid body, the hands' reach ("trigger"), the solid collider, and
@@ -35,6 +42,13 @@ public:
     px::Handle<ClassActionHitPila> actionHitPila;
     px::Handle<ClassActionHitTarakan> actionHitTarakan;
     px::Handle<ClassActionHitVertolet> actionHitVertolet;
+    px::Handle<ClassActionHitRed> actionHitRed;
+    px::Handle<ClassActionHitLazer> actionHitLazer;
+    px::Handle<ClassActionHitPruzhina> actionHitPruzhina;
+    px::Handle<ClassActionHitSteklo> actionHitSteklo;
+    px::Handle<ClassActionHitFinish> actionHitFinish;
+    px::Handle<ClassActionHitFire> actionHitFire;
+    px::Handle<ClassActionHitFrame> actionHitFrame;
     // Controllers.
     px::Handle<ClassTapController> tapController;
     px::Handle<ClassDiedController> diedController;

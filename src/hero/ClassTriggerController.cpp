@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Object.h"
 #include "track/ClassBeton.h"
+#include "track/ClassFinish.h"
 #include "track/ClassFishka.h"
 #include "track/ClassLazer.h"
 #include "track/ClassPruzhina.h"
@@ -39,6 +40,8 @@ void ClassTriggerController::onTrigger(px::Collider& other) {
             stekloHit = pipe;
         else if (pipe->type()->isA(ClassPruzhina::staticType()))
             pruzhinaHit = pipe;
+        else if (pipe->type()->isA(ClassFinish::staticType()))
+            finishHit = pipe;
         return;
     }
     if (auto* item = o->getBehaviour<ClassFishka>())
@@ -47,7 +50,7 @@ void ClassTriggerController::onTrigger(px::Collider& other) {
 
 ClassTruba* ClassTriggerController::getTrubaInTrigger() const {
     for (const px::Handle<ClassTruba>* slot :
-         {&pruzhinaHit, &stekloHit, &betinHit, &blackHit, &redHit, &lazerHit})
+         {&pruzhinaHit, &stekloHit, &betinHit, &blackHit, &redHit, &lazerHit, &finishHit})
         if (ClassTruba* pipe = slot->get())
             return pipe;
     return nullptr;
@@ -55,7 +58,7 @@ ClassTruba* ClassTriggerController::getTrubaInTrigger() const {
 
 void ClassTriggerController::clearSlots() {
     for (px::Handle<ClassTruba>* slot :
-         {&betinHit, &redHit, &lazerHit, &blackHit, &stekloHit, &pruzhinaHit})
+         {&betinHit, &redHit, &lazerHit, &blackHit, &stekloHit, &pruzhinaHit, &finishHit})
         slot->reset();
 }
 

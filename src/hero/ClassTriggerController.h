@@ -24,13 +24,15 @@ public:
     px::Handle<ClassTruba> blackHit;
     px::Handle<ClassTruba> stekloHit;
     px::Handle<ClassTruba> pruzhinaHit;
+    // The finish pipe on a tower's top, grabbed when nothing else is in reach.
+    px::Handle<ClassTruba> finishHit;
     bool isNeedTestTrigger = false;
     bool isTriggeredSomething = false;
 
     void onTrigger(px::Collider& other);
     void startTestTrigger();
     void stopTestTrigger();
-    // The pipe to grab: spring, then glass, concrete, red-black, red, laser.
+    // The pipe to grab: spring, then glass, concrete, red-black, red, laser, finish.
     ClassTruba* getTrubaInTrigger() const;
 
 private:

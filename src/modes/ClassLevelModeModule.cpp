@@ -264,7 +264,8 @@ void ClassLevelModeModule::CAMERA_COMES_TO_HERO_TO_START_MOVE(px::Behaviour*) {
     ClassSharePrefs::HouseSelected(curHouse);
     showScreenData(true);
     ClassCreatorTrubsRnd* track = currentTrack();
-    // The track lets its sounds play here once it has them.
+    if (track)
+        track->setAllowSounds();
     startHeightBar(track);
     if (ClassCamera* camera = ClassCamera::Camera)
         camera->setYCamMin(track && std::abs(track->globalAngel) < 90);
@@ -274,7 +275,9 @@ void ClassLevelModeModule::CAMERA_COMES_TO_HERO_TO_START_MOVE(px::Behaviour*) {
             manager->allowStatAnimWithCloseHands();
         manager->clearWaitMouseUpCorotines();
     }
-    // The level's skin and the track's gradient light are set here once they are in the game.
+    // The level's skin is made here once the skins are in the game.
+    if (track)
+        track->setAngelForGradientLight();
     levelReady();
 }
 
@@ -321,11 +324,13 @@ void ClassLevelModeModule::HERO_FIRST_JUMP(px::Behaviour*) {
 }
 
 void ClassLevelModeModule::TIME_SCALE_0(px::Behaviour*) {
-    // The current track locks its sounds here once it has them.
+    if (ClassCreatorTrubsRnd* track = currentTrack())
+        track->setLockSounds();
 }
 
 void ClassLevelModeModule::TIME_SCALE_1(px::Behaviour*) {
-    // The current track allows its sounds again here once it has them.
+    if (ClassCreatorTrubsRnd* track = currentTrack())
+        track->setAllowSounds();
 }
 
 void ClassLevelModeModule::HERO_TOUCH_RYCHAG(px::Behaviour*) {

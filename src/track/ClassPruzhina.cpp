@@ -1,6 +1,7 @@
 #include "track/ClassPruzhina.h"
 
-#include "track/LetGoOfPendingKind.h"
+#include "hero/ClassHeroGameAnimations.h"
+#include "track/ClassActionHitPruzhina.h"
 
 PX_REGISTER(ClassPruzhina) {}
 
@@ -11,5 +12,7 @@ void ClassPruzhina::start() {
 
 void ClassPruzhina::triggerHeroEnter(ClassHeroGameAnimations* hero) {
     Super::triggerHeroEnter(hero);
-    letGoOfPendingKind(this, hero);
+    if (hero)
+        if (ClassActionHitPruzhina* action = hero->actionHitPruzhina.get())
+            action->startAction(this);
 }

@@ -37,6 +37,8 @@ TEST_F(GenerationTest, EachBrokenRuleIsNamed) {
         {"bad/wide_bag", "is wider than a bag holds"},
         {"bad/finish_unnamed", "prefabfinishTruba: no template is named"},
         {"bad/beton_not_concrete", "must be a concrete pipe (ClassBeton)"},
+        {"bad/glass_without_replacement",
+         "lazerForReplace: the track has glass pipes but names no pipe to put in place"},
         {"bad/missing_template", "no asset \"templates/pipes/nowhere\""},
         {"bad/items_without_placer", "pipe kinds allow items but no item placer is named"},
         {"bad/not_a_number", "must hold numbers within 1000000"},

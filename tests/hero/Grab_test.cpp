@@ -19,6 +19,10 @@ TEST_F(Grab, PriorityBetweenPipesInReach) {
         {{"spring", "glass"}, "ClassPruzhina"},
         {{"fire"}, ""},
         {{"concrete"}, "ClassBeton"},
+        {{"finish", "laser"}, "ClassLazer"},
+        {{"finish"}, "ClassFinish"},
+        {{"star_top"}, ""},
+        {{"empty"}, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.grabbed.empty() ? "nothing" : c.grabbed);
@@ -32,17 +36,18 @@ TEST_F(Grab, PriorityBetweenPipesInReach) {
         spawnHero();
         tapDown();
         step(3);
-        ClassTruba* held = beton()->isActionStarted ? beton()->hitObject.get() : nullptr;
-        if (c.grabbed == "ClassBeton") {
-            ASSERT_NE(held, nullptr);
-            EXPECT_EQ(held->className(), "ClassBeton");
-        } else if (c.grabbed.empty()) {
+        ClassTruba* held = nullptr;
+        for (ClassBaseActionFromTruba* action :
+             hero->object()->getBehaviours<ClassBaseActionFromTruba>())
+            if (action->isActionStarted)
+                held = action->hitObject.get();
+        if (c.grabbed.empty()) {
             EXPECT_EQ(held, nullptr);
             EXPECT_TRUE(tap()->isHandsClose);  // it flies on with closed hands
             EXPECT_FALSE(body()->isKinematic());
         } else {
-            EXPECT_EQ(held, nullptr);
-            EXPECT_TRUE(logged(c.grabbed + " triggerHeroEnter"));
+            ASSERT_NE(held, nullptr);
+            EXPECT_EQ(held->className(), c.grabbed);
         }
         tapUp();
         step(1);

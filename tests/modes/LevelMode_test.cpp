@@ -1,9 +1,12 @@
 // The level scene's flow: where it starts, what a win stores and reports, what follows a death.
+#include <algorithm>
 #include <glm/vec3.hpp>
 
 #include "LevelSceneRig.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassMusic.h"
+#include "generation/ClassJumpersGenerator.h"
+#include "generation/ClassTrackCollection.h"
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "modes/ClassStarFlyToAll.h"
@@ -18,12 +21,16 @@ class LevelMode : public LevelSceneRig {};
 // scene's collection before the house is looked up.
 TEST_F(LevelMode, TheStoredLevelIsHeldWithinTheGameBeforeItsHouse) {
     startAt(0);
-    const std::pair<int, int> cases[] = {{3, 3}, {150, 9}, {100, 9}, {-4, 0}};
+    const ClassTrackCollection* collection =
+        ClassComplexManager::ComplexManager->jumpersGenerator->trackCollection.get();
+    ASSERT_NE(collection, nullptr);
+    const int last = std::min(99, collection->levelCount() - 1);
+    const std::pair<int, int> cases[] = {{3, 3}, {150, last}, {100, last}, {-4, 0}};
     for (const auto& [stored, level] : cases) {
         ClassSharePrefs::LevelSelected(stored);
         module->chooseLevel();
         EXPECT_EQ(module->curLevel, level) << stored;
-        EXPECT_EQ(module->curHouse, 1) << stored;
+        EXPECT_EQ(module->curHouse, collection->getNumGroupByLevel(level)) << stored;
     }
 }
 

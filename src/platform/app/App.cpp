@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/app/RunPerf.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/data/AssetLibrary.h"
 #include "platform/data/DataError.h"
@@ -196,8 +197,14 @@ int App::runHeadless(const AppConfig& config) {
             return 1;
         }
     }
-    for (int i = 0; i < config.frames; ++i)
+    RunPerf& perf = RunPerf::current();
+    perf.begin();
+    for (int i = 0; i < config.frames; ++i) {
+        auto started = RunPerf::Clock::now();
         world.frame(kHeadlessFrame);
+        perf.frameDone(started, RunPerf::Clock::now());
+    }
+    perf.end(world);
     noteFacts(world, config);
     int code = 0;
     if (!finishRecording(world, error)) {
@@ -231,6 +238,8 @@ int App::runWindowed(const AppConfig& config) {
         return 1;
     world.setRendering(true);
     using Clock = std::chrono::steady_clock;
+    RunPerf& perf = RunPerf::current();
+    perf.begin();
     auto last = Clock::now();
     while (display->pumpEvents(world)) {
         auto now = Clock::now();
@@ -240,7 +249,13 @@ int App::runWindowed(const AppConfig& config) {
         if (!config.replay.empty() || !config.record.empty())
             dt = kHeadlessFrame;
         world.frame(std::min(dt, 0.25f));
+        perf.frameDone(now, Clock::now());
         display->present();
+        // A run that reports times its frames with GL's work done; others let GL run ahead.
+        if (!config.report.empty()) {
+            display->finish();
+            perf.frameFinished(now, Clock::now());
+        }
         if (config.frames > 0 && int(world.frameCount()) >= config.frames)
             break;
         // Without vertical sync (a software driver, some desktops) a frame would come back at
@@ -251,6 +266,7 @@ int App::runWindowed(const AppConfig& config) {
         if (Clock::now() < next)
             std::this_thread::sleep_until(next);
     }
+    perf.end(world);
     noteFacts(world, config);
     int code = 0;
     if (!finishRecording(world, error)) {

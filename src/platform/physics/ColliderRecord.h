@@ -39,6 +39,7 @@ struct ColliderRecord : ProxyInfo {
     int childIndex = -1;
     const Object* parentSeen = nullptr;  // its object's parent when it joined its owner
     bool queued = false;                 // waits in the scene's list of colliders to rebuild
+    bool moveNoted = false;              // a static one whose object moved since the last look
     size_t slot = 0;                     // in the scene's list of all colliders
     size_t listIndex = 0;                // in the scene's static list or in the body's list
 

@@ -10,6 +10,7 @@
 #include "platform/physics/QueryCallbacks.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeBuilder.h"
+#include "platform/physics/TriggerOverlapAlgorithm.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -70,6 +71,8 @@ PhysicsScene::PhysicsScene(World& world)
       filter_(settings_.layers),
       dispatcher_(world) {
     PairFilter::installChildShapeFilter();
+    // Triggers learn only whether they touch: no penetration depth is worked out for them.
+    bulletDispatcher_->setNearCallback(&TriggerOverlapAlgorithm::nearCallback);
     dynamics_->setGravity(toBt(settings_.gravity));
     // Static colliders are placed when their objects move, not refreshed every step.
     dynamics_->setForceUpdateAllAabbs(false);
@@ -140,6 +143,7 @@ void PhysicsScene::attach(ColliderRecord& c, BodyRecord* owner) {
     if (!owner) {
         c.listIndex = statics_.size();
         statics_.push_back(StaticSlot{c.object, ~0ull, &c});
+        c.object->watchMoves(true);
         queueCollider(c);
         return;
     }
@@ -173,6 +177,11 @@ void PhysicsScene::detach(ColliderRecord& c) {
             statics_[c.listIndex].record->listIndex = c.listIndex;
         }
         statics_.pop_back();
+        c.object->watchMoves(false);
+        if (c.moveNoted) {
+            std::erase(movedStatics_, &c);
+            c.moveNoted = false;
+        }
     }
     c.body = nullptr;
     c.childIndex = -1;
@@ -635,13 +644,28 @@ void PhysicsScene::removeDead() {
         removeBody(*body);
 }
 
+void PhysicsScene::objectMoved(Object& object) {
+    for (const auto& b : object.behaviours()) {
+        if (!b->type()->isA(Collider::staticType()))
+            continue;
+        ColliderRecord* c = static_cast<Collider*>(b.get())->record();
+        if (c && c->isStatic() && !c->moveNoted) {
+            c->moveNoted = true;
+            movedStatics_.push_back(c);
+        }
+    }
+}
+
 void PhysicsScene::syncFromScene() {
-    // A collider put under a body leaves the list; the one moved into its place is next.
-    for (size_t i = 0; i < statics_.size();) {
-        ColliderRecord* c = statics_[i].record;
-        syncStatic(statics_[i]);
-        if (i < statics_.size() && statics_[i].record == c)
-            ++i;
+    // Only the static colliders whose objects moved are looked at: a tower of still pipes
+    // costs nothing here.
+    std::vector<ColliderRecord*> moved;
+    moved.swap(movedStatics_);
+    for (ColliderRecord* c : moved) {
+        c->moveNoted = false;
+        // A collider put under a body by an earlier one of the list is not static any more.
+        if (c->isStatic() && c->listIndex < statics_.size() && statics_[c->listIndex].record == c)
+            syncStatic(statics_[c->listIndex]);
     }
     for (size_t i = 0; i < bodies_.size(); ++i)
         syncBody(*bodies_[i]);
@@ -751,8 +775,11 @@ void PhysicsScene::writeBack() {
             ++depth;
         writeOrder_.emplace_back(depth, b.get());
     }
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    // A stable insertion sort: the list is short and nearly always in order already, and this
+    // runs every step (std::stable_sort would ask for a buffer each time).
+    for (size_t i = 1; i < writeOrder_.size(); ++i)
+        for (size_t j = i; j > 0 && writeOrder_[j - 1].first > writeOrder_[j].first; --j)
+            std::swap(writeOrder_[j - 1], writeOrder_[j]);
     for (auto& [depth, b] : writeOrder_) {
         btTransform pose = b->bullet->getWorldTransform();
         if (b->rotationFrozen) {

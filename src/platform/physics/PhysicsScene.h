@@ -66,6 +66,8 @@ public:
     void step(float dt);
     void objectDestroying(Object& object);
     void objectLayerChanged(Object& object);
+    // A static collider's object moved: it is placed anew before the next step or query.
+    void objectMoved(Object& object);
 
     // ---- queries ----
     bool raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -154,7 +156,8 @@ private:
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
-    std::vector<StaticSlot> statics_;  // every static collider: each step checks them all
+    std::vector<StaticSlot> statics_;            // every static collider
+    std::vector<ColliderRecord*> movedStatics_;  // those whose objects moved since the last look
     std::vector<ColliderRecord*> queuedColliders_;
     std::vector<BodyRecord*> queuedBodies_;
     std::vector<JointRecord*> queuedJoints_;

@@ -18,6 +18,10 @@ void PhysicsSystem::objectDestroying(Object& object) {
     scene_->objectDestroying(object);
 }
 
+void PhysicsSystem::objectMoved(Object& object) {
+    scene_->objectMoved(object);
+}
+
 void PhysicsSystem::objectLayerChanged(Object& object) {
     scene_->objectLayerChanged(object);
 }

@@ -21,6 +21,7 @@ public:
     const char* name() const override { return "PhysicsSystem"; }
     void physicsStep(float dt) override;
     void objectDestroying(Object& object) override;
+    void objectMoved(Object& object) override;
     void objectLayerChanged(Object& object) override;
 
     // Numbers for reports: what is in the simulation and how many steps it ran.

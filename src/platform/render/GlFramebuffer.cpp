@@ -1,5 +1,6 @@
 #include "platform/render/GlFramebuffer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -42,18 +43,49 @@ bool GlFramebuffer::create(glm::ivec2 size, std::string& error) {
 }
 
 Image GlFramebuffer::read() const {
-    Image image(size_.x, size_.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    return readColour(framebuffer_, size_);
+}
+
+bool GlFramebuffer::streamColour(GLuint framebuffer, glm::ivec2 size,
+                                 const std::function<bool(const uint8_t* rgba)>& row) {
+    constexpr int kStripRows = 64;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadBuffer(framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<uint8_t> rows(size_t(size_.x) * size_t(size_.y) * 4);
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    // GL gives rows from the bottom; pictures run from the top.
-    size_t stride = size_t(size_.x) * 4;
-    for (int y = 0; y < size_.y; ++y)
-        std::memcpy(image.data() + size_t(y) * stride,
-                    rows.data() + size_t(size_.y - 1 - y) * stride, stride);
+    const size_t stride = size_t(std::max(size.x, 0)) * 4;
+    std::vector<uint8_t> strip(stride * kStripRows);
+    // GL counts rows from the bottom: the top strip is read first, and its rows given last first.
+    for (int top = 0; top < size.y; top += kStripRows) {
+        int rows = std::min(kStripRows, size.y - top);
+        glReadPixels(0, size.y - top - rows, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        for (int i = rows - 1; i >= 0; --i)
+            if (!row(strip.data() + size_t(i) * stride))
+                return false;
+    }
+    return true;
+}
+
+Image GlFramebuffer::readColour(GLuint framebuffer, glm::ivec2 size) {
+    Image image(size.x, size.y);
+    if (image.empty())
+        return image;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadBuffer(framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    // GL gives rows from the bottom; pictures run from the top. One row of scratch.
+    const size_t stride = size_t(size.x) * 4;
+    std::vector<uint8_t> row(stride);
+    for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = image.data() + size_t(top) * stride;
+        uint8_t* b = image.data() + size_t(bottom) * stride;
+        std::memcpy(row.data(), a, stride);
+        std::memcpy(a, b, stride);
+        std::memcpy(b, row.data(), stride);
+    }
     // Pictures are opaque whatever alpha the blended surfaces left behind.
-    for (size_t i = 3; i < rows.size(); i += 4)
+    const size_t bytes = stride * size_t(size.y);
+    for (size_t i = 3; i < bytes; i += 4)
         image.data()[i] = 255;
     return image;
 }

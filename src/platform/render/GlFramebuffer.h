@@ -2,6 +2,7 @@
 // Internal to the render module (includes GL).
 #include <epoxy/gl.h>
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -22,6 +23,13 @@ public:
     GLuint id() const { return framebuffer_; }
     // The colour buffer, rows from the top.
     Image read() const;
+    // The colour of any framebuffer (0: the window's back buffer), read straight into the
+    // picture and turned the right way up in place: no copy of the pixels beside it.
+    static Image readColour(GLuint framebuffer, glm::ivec2 size);
+    // The same a few rows at a time, from the top: row gets each row (RGBA, alpha as GL left
+    // it) and may stop the reading by returning false. Costs a strip of rows, not a picture.
+    static bool streamColour(GLuint framebuffer, glm::ivec2 size,
+                             const std::function<bool(const uint8_t* rgba)>& row);
 
 private:
     GLuint framebuffer_ = 0;

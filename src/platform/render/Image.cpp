@@ -2,11 +2,9 @@
 
 #include <png.h>
 
-#include <sys/stat.h>
+#include "platform/render/PngRowWriter.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -42,60 +40,14 @@ bool Image::writePng(const std::string& path, std::string& error) const {
         error = "cannot write an empty picture to " + path;
         return false;
     }
-    std::vector<uint8_t> rgb(size_t(width_) * size_t(height_) * 3);
-    for (size_t i = 0, n = size_t(width_) * size_t(height_); i < n; ++i)
-        for (size_t c = 0; c < 3; ++c)
-            rgb[i * 3 + c] = bytes_[i * 4 + c];
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        if (writeRgbTo(path, rgb, error))
-            return true;
-        error = "cannot write " + path + ": " + error;
+    PngRowWriter writer;
+    if (!writer.open(path, width_, height_, error))
         return false;
-    }
-    std::string temporary = path + ".tmp";
-    if (!writeRgbTo(temporary, rgb, error)) {
-        std::remove(temporary.c_str());
-        error = "cannot write " + path + ": " + error;
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot write " + path + ": " + ec.message();
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
-// Our own file handle rather than libpng's, which removes the file it could not write: that
-// would be the device or the pipe the player named.
-bool Image::writeRgbTo(const std::string& path, const std::vector<uint8_t>& rgb,
-                       std::string& error) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width_);
-    image.height = png_uint_32(height_);
-    image.format = PNG_FORMAT_RGB;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const bool encoded = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
-    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-    const int flushError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (encoded && flushed && closed)
-        return true;
-    error = !encoded ? std::string(image.message)
-                     : (!flushed ? std::strerror(flushError) : std::strerror(errno));
-    if (error.empty())
-        error = "the picture could not be written";
-    if (!encoded)
-        png_image_free(&image);
-    return false;
+    const size_t stride = size_t(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        if (!writer.writeRow(bytes_.data() + size_t(y) * stride, error))
+            return false;
+    return writer.finish(error);
 }
 
 std::optional<Image> Image::readPng(const std::string& path, std::string& error) {

@@ -33,9 +33,6 @@ public:
     static std::optional<Image> readPng(const std::string& path, std::string& error);
 
 private:
-    bool writeRgbTo(const std::string& path, const std::vector<uint8_t>& rgb,
-                    std::string& error) const;
-
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> bytes_;

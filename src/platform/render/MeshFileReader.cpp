@@ -40,18 +40,36 @@ int optionalCount(const Json& doc, const std::string& key, const Place& place, i
     return wholeNumberIn(doc[key], place.at(key), low, MeshFileReader::kMaxSegments);
 }
 
+// A cylinder's length along Y: 2 unless given, a number above 0 and at most kMaxLength.
+float optionalLength(const Json& doc, const Place& place) {
+    if (!doc.contains("length"))
+        return 2.0f;
+    const Json& v = doc["length"];
+    if (!v.is_number())
+        place.at("length").expected("a number", v);
+    const double length = v.get<double>();
+    if (!(length > 0.0) || length > MeshFileReader::kMaxLength)
+        place.at("length").fail("expected a length above 0 and at most " +
+                                std::to_string(int(MeshFileReader::kMaxLength)));
+    return float(length);
+}
+
 MeshData readShape(const Json& doc, const Place& place) {
     for (auto& [key, value] : doc.items())
-        if (key != "shape" && key != "segments" && key != "rings" && key != "comment")
+        if (key != "shape" && key != "segments" && key != "rings" && key != "length" &&
+            key != "comment")
             place.at(key).fail("unknown field \"" + key +
-                               "\" of a shape (expected shape, segments, rings)");
+                               "\" of a shape (expected shape, segments, rings, length)");
     const Json& shape = doc["shape"];
     if (!shape.is_string())
         place.at("shape").expected("a shape name", shape);
     std::string name = shape.get<std::string>();
     int segments = optionalCount(doc, "segments", place, 24, 3);
     if (name == "cylinder")
-        return MeshShapes::cylinder(segments, optionalCount(doc, "rings", place, 1, 1));
+        return MeshShapes::cylinder(segments, optionalCount(doc, "rings", place, 1, 1),
+                                    optionalLength(doc, place));
+    if (doc.contains("length"))
+        place.at("length").fail("only a cylinder has a length");
     int rings = optionalCount(doc, "rings", place, 12, 2);
     if (name == "capsule")
         return MeshShapes::capsule(segments, rings);

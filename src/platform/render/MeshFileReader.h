@@ -17,6 +17,7 @@ namespace px {
 class MeshFileReader {
 public:
     static constexpr int kMaxSegments = 256;
+    static constexpr double kMaxLength = 1000.0;
     static constexpr size_t kMaxVertices = 1u << 20;
 
     static MeshData read(const std::string& resourceName);

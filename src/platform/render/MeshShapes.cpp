@@ -73,7 +73,8 @@ void addRoundSurface(MeshData& m, const std::vector<Ring>& rings, int segments) 
 }
 }  // namespace
 
-MeshData MeshShapes::cylinder(int segments, int rings) {
+MeshData MeshShapes::cylinder(int segments, int rings, float length) {
+    const float half = length * 0.5f;
     segments = std::max(segments, 3);
     rings = std::max(rings, 1);
     MeshData m;
@@ -82,7 +83,7 @@ MeshData MeshShapes::cylinder(int segments, int rings) {
     std::vector<uint32_t> starts;
     for (int r = 0; r <= rings; ++r) {
         starts.push_back(uint32_t(m.vertices.size()));
-        float y = 1.0f - 2.0f * float(r) / float(rings);
+        float y = half - length * float(r) / float(rings);
         for (int i = 0; i <= segments; ++i) {
             glm::vec3 n = around(i, segments);
             addVertex(m, n * kRadius + glm::vec3(0.0f, y, 0.0f), n);
@@ -90,8 +91,8 @@ MeshData MeshShapes::cylinder(int segments, int rings) {
     }
     for (int r = 0; r < rings; ++r)
         addBand(m, starts[size_t(r)], starts[size_t(r) + 1], segments, false, false);
-    addDisc(m, segments, 1.0f, true);
-    addDisc(m, segments, -1.0f, false);
+    addDisc(m, segments, half, true);
+    addDisc(m, segments, -half, false);
     m.finish();
     return m;
 }

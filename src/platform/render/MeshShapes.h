@@ -7,7 +7,7 @@ namespace px {
 
 // The built-in shapes, sized like the colliders of the same names: each fits the unit box or
 // stands along Y with radius 0.5.
-//   cylinder: radius 0.5, from y -1 to 1 (height 2), capped;
+//   cylinder: radius 0.5, from y -1 to 1 (height 2) unless a length is given, capped;
 //   capsule:  radius 0.5, from y -1 to 1 including the half-sphere caps;
 //   sphere:   radius 0.5;           box: from -0.5 to 0.5 on every axis;
 //   cone:     base of radius 0.5 at y -0.5, tip at y 0.5;
@@ -18,7 +18,7 @@ namespace px {
 // (bounds and serial set).
 class MeshShapes {
 public:
-    static MeshData cylinder(int segments, int rings = 1);
+    static MeshData cylinder(int segments, int rings = 1, float length = 2.0f);
     static MeshData capsule(int segments, int rings);
     static MeshData sphere(int segments, int rings);
     static MeshData box();

@@ -2,6 +2,7 @@
 
 #include "platform/render/GlFramebuffer.h"
 #include "platform/render/GlRenderer.h"
+#include "platform/render/PngRowWriter.h"
 
 namespace px {
 namespace {
@@ -75,7 +76,56 @@ std::optional<Image> Renderer::capture(glm::ivec2 size, const PixelRect& area,
         glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
         return std::nullopt;
     }
-    capturing_ = Target{picture.id(), size, area};
+    return drawAndRead(Target{picture.id(), size, area}, drawing);
+}
+
+std::optional<Image> Renderer::captureWindow(const std::function<void()>& drawing,
+                                             std::string& error) {
+    if (capturing_) {
+        error = "a capture is already running";
+        return std::nullopt;
+    }
+    if (window_.size.x <= 0 || window_.size.y <= 0) {
+        error = "the window has no pixels to take a picture of";
+        return std::nullopt;
+    }
+    return drawAndRead(window_, drawing);
+}
+
+bool Renderer::writeWindowPicture(const std::function<void()>& drawing, const std::string& path,
+                                  std::string& error) {
+    if (capturing_) {
+        error = "a capture is already running";
+        return false;
+    }
+    if (window_.size.x <= 0 || window_.size.y <= 0) {
+        error = "the window has no pixels to take a picture of";
+        return false;
+    }
+    drawInto(window_, drawing);
+    PngRowWriter writer;
+    bool written = writer.open(path, window_.size.x, window_.size.y, error) &&
+                   GlFramebuffer::streamColour(
+                       window_.framebuffer, window_.size,
+                       [&](const uint8_t* rgba) { return writer.writeRow(rgba, error); }) &&
+                   writer.finish(error);
+    capturing_.reset();
+    glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+    return written;
+}
+
+Image Renderer::drawAndRead(const Target& target, const std::function<void()>& drawing) {
+    drawInto(target, drawing);
+    Image image = GlFramebuffer::readColour(target.framebuffer, target.size);
+    capturing_.reset();
+    glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+    return image;
+}
+
+void Renderer::drawInto(const Target& target, const std::function<void()>& drawing) {
+    capturing_ = target;
+    const glm::ivec2 size = target.size;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     // Start from the letterbox colour even when nothing draws.
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -89,10 +139,6 @@ std::optional<Image> Renderer::capture(glm::ivec2 size, const PixelRect& area,
         glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
         throw;
     }
-    Image image = picture.read();
-    capturing_.reset();
-    glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
-    return image;
 }
 
 void Renderer::finish() {

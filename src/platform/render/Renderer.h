@@ -41,6 +41,14 @@ public:
     // `size` as the target and the play area at `area`, then reads the picture back.
     std::optional<Image> capture(glm::ivec2 size, const PixelRect& area,
                                  const std::function<void()>& drawing, std::string& error);
+    // The same for a picture of the window as it stands: drawn into the window's back buffer
+    // (never shown: nothing presents it) and read from there, so a screenshot costs its own
+    // picture and no second one inside GL.
+    std::optional<Image> captureWindow(const std::function<void()>& drawing, std::string& error);
+    // Draws as captureWindow does and writes the picture as a PNG a strip of rows at a time: a
+    // screenshot of any size costs a few rows of memory, not a picture.
+    bool writeWindowPicture(const std::function<void()>& drawing, const std::string& path,
+                            std::string& error);
     // Waits until GL has finished every command given (benchmarks time whole frames with it).
     void finish();
 
@@ -57,6 +65,10 @@ private:
         PixelRect area;
     };
     Renderer() = default;
+    // Draws into target, with it cleared to the letterbox colour first, and reads it back.
+    Image drawAndRead(const Target& target, const std::function<void()>& drawing);
+    // Draws into target, with it cleared to the letterbox colour first (capture in progress).
+    void drawInto(const Target& target, const std::function<void()>& drawing);
 
     std::unique_ptr<GlRenderer> gl_;
     Target window_;

@@ -19,8 +19,7 @@ std::optional<Image> Screenshot::capture(World& world, std::string& error) {
     Renderer* r = rendererOrError(error);
     if (!r)
         return std::nullopt;
-    return r->capture(
-        r->targetSize(), r->targetArea(), [&world] { world.renderNow(); }, error);
+    return r->captureWindow([&world] { world.renderNow(); }, error);
 }
 
 std::optional<Image> Screenshot::captureCamera(World& world, const Camera& camera, glm::ivec2 size,
@@ -34,8 +33,8 @@ std::optional<Image> Screenshot::captureCamera(World& world, const Camera& camer
 }
 
 bool Screenshot::write(World& world, const std::string& path, std::string& error) {
-    std::optional<Image> image = capture(world, error);
-    return image && image->writePng(path, error);
+    Renderer* r = rendererOrError(error);
+    return r && r->writeWindowPicture([&world] { world.renderNow(); }, path, error);
 }
 
 }  // namespace px

@@ -20,7 +20,7 @@ public:
     // One camera's view alone, filling a picture of `size` pixels (a render-to-image).
     static std::optional<Image> captureCamera(World& world, const Camera& camera, glm::ivec2 size,
                                               std::string& error);
-    // capture() written as a PNG.
+    // capture() written as a PNG, a strip of rows at a time (no picture held in memory).
     static bool write(World& world, const std::string& path, std::string& error);
 };
 

@@ -218,6 +218,11 @@ void Window::present() {
         SDL_GL_SwapWindow(impl_->window);
 }
 
+void Window::finish() {
+    if (isOpen())
+        impl_->renderer->finish();
+}
+
 bool Window::screenshot(World& world, const std::string& path, std::string& error) {
     if (!isOpen()) {
         error = "no window is open to take a screenshot with";

@@ -28,6 +28,7 @@ public:
     // comes back). False once the window was asked to close.
     bool pumpEvents(World& world) override;
     void present() override;
+    void finish() override;
     bool screenshot(World& world, const std::string& path, std::string& error) override;
 
     bool isOpen() const;

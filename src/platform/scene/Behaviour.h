@@ -99,8 +99,10 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
     bool destroyed_ = false;
-    bool finished_ = false;        // its disabled and destroyed operations have run
-    size_t liveIndex_ = SIZE_MAX;  // position in the world's update list
+    bool finished_ = false;       // its disabled and destroyed operations have run
+    bool inWalks_ = false;        // in the world's lists of the phases its class has
+    uint64_t serial_ = 0;         // when it became part of the scene: the order of every walk
+    size_t typeSlot_ = SIZE_MAX;  // its place in the world's index of its class
 };
 
 }  // namespace px

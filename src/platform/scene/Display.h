@@ -19,6 +19,9 @@ public:
     // Window, pointer and key events into the input and the world; false when asked to quit.
     virtual bool pumpEvents(World& world) = 0;
     virtual void present() = 0;
+    // Waits until the picture given so far is finished (a run that times its frames with GL's
+    // work inside them).
+    virtual void finish() {}
     // Renders the current scene once and writes it as a PNG.
     virtual bool screenshot(World& world, const std::string& path, std::string& error) = 0;
 

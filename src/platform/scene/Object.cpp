@@ -147,6 +147,8 @@ void Object::markWorldDirty() {
         return;
     worldDirty_ = true;
     ++transformVersion_;
+    if (moveWatchers_ > 0)
+        world_->objectMoved(*this);
     for (Object* c : children_)
         c->markWorldDirty();
 }

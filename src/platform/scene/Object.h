@@ -89,6 +89,10 @@ public:
         localToWorld();
         return transformVersion_;
     }
+    // A module that must hear of every change of this object's world transform (the physics
+    // module, for static colliders) watches it: System::objectMoved is called each time the
+    // pose changes after it was last read. Watches count; each watch is ended once.
+    void watchMoves(bool watch) { moveWatchers_ += watch ? 1 : -1; }
 
     // Behaviours.
     template <class T>
@@ -166,6 +170,7 @@ private:
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     uint64_t transformVersion_ = 0;
+    int moveWatchers_ = 0;
     // Scratch used while cloning: the copy made of this object by the clone in progress.
     Object* cloneTarget_ = nullptr;
     uint64_t cloneSerial_ = 0;

@@ -89,6 +89,11 @@ const TypeInfo* TypeRegistry::find(const std::string& name) const {
 
 TypeInfo* TypeRegistry::add(std::unique_ptr<TypeInfo> type) {
     TypeInfo* raw = type.get();
+    raw->id_ = uint32_t(order_.size());
+    // Bases are registered first (their staticType() runs inside the derived one's), so every
+    // family is complete by the time a class is known.
+    for (const TypeInfo* t = raw; t; t = t->base_)
+        const_cast<TypeInfo*>(t)->family_.push_back(raw->id_);
     types_[raw->name()] = std::move(type);
     order_.push_back(raw);
     return raw;

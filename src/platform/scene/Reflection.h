@@ -99,12 +99,26 @@ private:
     std::string name_;
 };
 
+// The per-frame operations a class has, overridden by itself or by a base on the way: the world
+// walks only the behaviours that have the phase's operation.
+enum PhaseBits : unsigned {
+    kPhaseFixedUpdate = 1u,
+    kPhaseUpdate = 2u,
+    kPhaseLateUpdate = 4u,
+};
+
 class TypeInfo : public FieldSet {
 public:
-    TypeInfo(std::string name, const TypeInfo* base, Behaviour* (*factory)())
-        : name_(std::move(name)), base_(base), factory_(factory) {}
+    TypeInfo(std::string name, const TypeInfo* base, Behaviour* (*factory)(), unsigned phases = 0)
+        : name_(std::move(name)), base_(base), factory_(factory), phases_(phases) {}
     const std::string& name() const { return name_; }
     const TypeInfo* base() const { return base_; }
+    // A dense number given at registration (the world's type index is a table of them).
+    uint32_t id() const { return id_; }
+    // PhaseBits of the class.
+    unsigned phases() const { return phases_; }
+    // The ids of this class and of every class registered below it.
+    const std::vector<uint32_t>& family() const { return family_; }
     bool isAbstract() const { return factory_ == nullptr; }
     Behaviour* create() const { return factory_ ? factory_() : nullptr; }
     // Type tests follow the class chain.
@@ -121,9 +135,13 @@ public:
     const std::vector<const FieldInfo*>& referenceFields() const;
 
 private:
+    friend class TypeRegistry;
     std::string name_;
     const TypeInfo* base_;
     Behaviour* (*factory_)();
+    unsigned phases_;
+    uint32_t id_ = 0;
+    std::vector<uint32_t> family_;
     std::map<std::string, OpInfo> ops_;
     mutable std::vector<const FieldInfo*> referenceFields_;
     mutable bool referenceFieldsKnown_ = false;
@@ -307,6 +325,24 @@ private:
     TypeInfo& type_;
 };
 
+// Which per-frame operations T overrides: &T::update names Behaviour's own one unless T or a base
+// between overrides it. Every behaviour class befriends the probe (PX_BEHAVIOUR), so it may look
+// at operations declared private.
+template <class T>
+struct PhaseProbe {
+    static unsigned phases() {
+        using Plain = void (Behaviour::*)();
+        unsigned bits = 0;
+        if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), Plain>)
+            bits |= kPhaseFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::update), Plain>)
+            bits |= kPhaseUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Plain>)
+            bits |= kPhaseLateUpdate;
+        return bits;
+    }
+};
+
 template <class T>
 Behaviour* factoryOf() {
     return new T();
@@ -318,7 +354,8 @@ const TypeInfo* registerClass(const char* name, const TypeInfo* base,
     Behaviour* (*factory)() = nullptr;
     if constexpr (!std::is_abstract_v<T>)
         factory = &factoryOf<T>;
-    TypeInfo* type = TypeRegistry::get().add(std::make_unique<TypeInfo>(name, base, factory));
+    TypeInfo* type = TypeRegistry::get().add(
+        std::make_unique<TypeInfo>(name, base, factory, PhaseProbe<T>::phases()));
     ClassBuilder<T> builder(*type);
     describe(builder);
     return type;
@@ -346,6 +383,9 @@ Behaviour* cloneOf(const T& source) {
 
 // In the class body of a behaviour.
 #define PX_BEHAVIOUR(Cls, BaseCls)                     \
+    template <class>                                   \
+    friend struct ::px::PhaseProbe;                    \
+                                                       \
 public:                                                \
     using Super = BaseCls;                             \
     static const ::px::TypeInfo* staticType();         \

@@ -29,6 +29,8 @@ public:
     virtual void objectDestroying(Object& /*object*/) {}
     // The active state of an object in the hierarchy changed.
     virtual void objectActivation(Object& /*object*/, bool /*active*/) {}
+    // The world transform of an object that a module watches changed (Object::watchMoves).
+    virtual void objectMoved(Object& /*object*/) {}
     // The physics layer of an object changed.
     virtual void objectLayerChanged(Object& /*object*/) {}
     // Application focus and pause (window focus lost or regained).

@@ -149,8 +149,7 @@ void World::registerBehaviour(Behaviour* b) {
     Object* o = b->object_;
     if (o->prototype_)
         return;
-    b->liveIndex_ = live_.size();
-    live_.push_back(b);
+    indexBehaviour(b);
     if (o->activeInHierarchy_) {
         if (!b->awoken_) {
             b->awoken_ = true;
@@ -165,6 +164,7 @@ void World::enableBehaviour(Behaviour* b) {
     if (b->enabledCalled_)
         return;
     b->enabledCalled_ = true;
+    joinWalks(b);
     b->onEnable();
     if (!b->started_)
         pendingStart_.push_back(b->id_);
@@ -174,7 +174,118 @@ void World::disableBehaviour(Behaviour* b) {
     if (!b->enabledCalled_)
         return;
     b->enabledCalled_ = false;
+    leaveWalks(b);
     b->onDisable();
+}
+
+// ---- the index by class and the lists of the phases ----
+
+void World::indexBehaviour(Behaviour* b) {
+    b->serial_ = ++behaviourSerial_;
+    uint32_t type = b->type()->id();
+    if (type >= byType_.size())
+        byType_.resize(size_t(type) + 1);
+    b->typeSlot_ = byType_[type].size();
+    byType_[type].push_back(b);
+}
+
+void World::unindexBehaviour(Behaviour* b) {
+    leaveWalks(b);
+    if (b->typeSlot_ == SIZE_MAX)
+        return;
+    uint32_t type = b->type()->id();
+    std::vector<Behaviour*>& list = byType_[type];
+    if (b->typeSlot_ < list.size() && list[b->typeSlot_] == b) {
+        list[b->typeSlot_] = nullptr;
+        typesWithHoles_.push_back(type);
+    }
+    b->typeSlot_ = SIZE_MAX;
+}
+
+void World::joinWalks(Behaviour* b) {
+    if (b->inWalks_ || b->typeSlot_ == SIZE_MAX)
+        return;
+    b->inWalks_ = true;
+    unsigned phases = b->type()->phases();
+    if (phases & kPhaseFixedUpdate)
+        fixedUpdates_.add(b, b->serial_);
+    if (phases & kPhaseUpdate)
+        updates_.add(b, b->serial_);
+    if (phases & kPhaseLateUpdate)
+        lateUpdates_.add(b, b->serial_);
+}
+
+void World::leaveWalks(Behaviour* b) {
+    if (!b->inWalks_)
+        return;
+    b->inWalks_ = false;
+    unsigned phases = b->type()->phases();
+    if (phases & kPhaseFixedUpdate)
+        fixedUpdates_.remove(b->serial_);
+    if (phases & kPhaseUpdate)
+        updates_.remove(b->serial_);
+    if (phases & kPhaseLateUpdate)
+        lateUpdates_.remove(b->serial_);
+}
+
+void World::compactIndex() {
+    std::sort(typesWithHoles_.begin(), typesWithHoles_.end());
+    typesWithHoles_.erase(std::unique(typesWithHoles_.begin(), typesWithHoles_.end()),
+                          typesWithHoles_.end());
+    for (uint32_t type : typesWithHoles_) {
+        std::vector<Behaviour*>& list = byType_[type];
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->typeSlot_ = i;
+    }
+    typesWithHoles_.clear();
+    fixedUpdates_.compact();
+    updates_.compact();
+    lateUpdates_.compact();
+}
+
+void World::collect(const TypeInfo* type, bool includeInactive,
+                    std::vector<Behaviour*>& out) const {
+    size_t before = out.size();
+    int listsUsed = 0;
+    for (uint32_t id : type->family()) {
+        if (id >= byType_.size() || byType_[id].empty())
+            continue;
+        size_t had = out.size();
+        for (Behaviour* b : byType_[id])
+            if (b && (includeInactive || b->object_->activeInHierarchy_))
+                out.push_back(b);
+        if (out.size() > had)
+            ++listsUsed;
+    }
+    // Several classes: put them back in the order they became part of the scene.
+    if (listsUsed > 1)
+        std::sort(out.begin() + std::ptrdiff_t(before), out.end(),
+                  [](const Behaviour* a, const Behaviour* b) { return a->serial_ < b->serial_; });
+}
+
+Behaviour* World::first(const TypeInfo* type, bool includeInactive) const {
+    Behaviour* found = nullptr;
+    for (uint32_t id : type->family()) {
+        if (id >= byType_.size())
+            continue;
+        for (Behaviour* b : byType_[id])
+            if (b && (includeInactive || b->object_->activeInHierarchy_)) {
+                if (!found || b->serial_ < found->serial_)
+                    found = b;
+                break;  // a list is in serial order: its first match is its earliest
+            }
+    }
+    return found;
+}
+
+template <class Call>
+void World::walk(PhaseList& list, Call call) {
+    // Behaviours that become part of the scene during the walk wait for the next one.
+    list.walk(behaviourSerial_ + 1, [&call](Behaviour* b) {
+        if (b->started_ && b->isActiveAndEnabled())
+            call(b);
+    });
 }
 
 void World::behaviourEnabledChanged(Behaviour* b) {
@@ -224,6 +335,11 @@ void World::updateActivation(Object* o, bool parentActive) {
         updateActivation(o->children_[i], o->activeInHierarchy_);
 }
 
+void World::objectMoved(Object& object) {
+    for (auto& s : systems_)
+        s->objectMoved(object);
+}
+
 void World::layerChanged(Object* object) {
     for (auto& s : systems_)
         s->objectLayerChanged(*object);
@@ -248,9 +364,7 @@ void World::markDestroyed(Object* o) {
         Behaviour* b = bp.get();
         routines_.stopAll(b->id_);
         cancelInvoke(b, nullptr);
-        if (b->liveIndex_ < live_.size())
-            live_[b->liveIndex_] = nullptr;
-        b->liveIndex_ = SIZE_MAX;
+        unindexBehaviour(b);
         releaseSlot(b->id_);
     }
     releaseSlot(o->id_);
@@ -270,9 +384,7 @@ void World::destroy(Behaviour* b) {
     b->destroyed_ = true;
     routines_.stopAll(b->id_);
     cancelInvoke(b, nullptr);
-    if (b->liveIndex_ < live_.size())
-        live_[b->liveIndex_] = nullptr;
-    b->liveIndex_ = SIZE_MAX;
+    unindexBehaviour(b);
     releaseSlot(b->id_);
     pendingBehaviourDestroy_.push_back(b);
 }
@@ -330,6 +442,7 @@ void World::finishBehaviour(Behaviour* b) {
     b->finished_ = true;
     if (b->enabledCalled_) {
         b->enabledCalled_ = false;
+        leaveWalks(b);
         b->onDisable();
     }
     if (b->awoken_)
@@ -404,18 +517,6 @@ Object* World::findRoot(const std::string& name) const {
         if (!r->destroyed_ && r->name_ == name)
             return r;
     return nullptr;
-}
-
-void World::forEachBehaviour(const TypeInfo* type, bool includeInactive,
-                             const std::function<void(Behaviour*)>& fn) const {
-    for (size_t i = 0; i < live_.size(); ++i) {
-        Behaviour* b = live_[i];
-        if (!b || !b->type()->isA(type))
-            continue;
-        if (!includeInactive && !b->object_->activeInHierarchy_)
-            continue;
-        fn(b);
-    }
 }
 
 // ---- cloning ----
@@ -517,10 +618,8 @@ void World::remapReferences(Behaviour* copy, uint64_t serial) {
 
 void World::makeLive(Object* o) {
     o->prototype_ = false;
-    for (auto& b : o->behaviours_) {
-        b->liveIndex_ = live_.size();
-        live_.push_back(b.get());
-    }
+    for (auto& b : o->behaviours_)
+        indexBehaviour(b.get());
     for (Object* c : o->children_)
         makeLive(c);
 }
@@ -573,7 +672,7 @@ void World::performSceneLoad(const std::string& name) {
         if (!r->keepAcrossLoads_)
             destroy(r);
     destroyPending();
-    compactLive();
+    compactIndex();
     sceneName_ = name;
     for (Object* r : newRoots)
         adoptPrototypeAsRoot(r);
@@ -640,12 +739,7 @@ void World::runPendingStarts() {
 void World::runFixedStep() {
     inFixedStep_ = true;
     runPendingStarts();
-    size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = live_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
-            b->fixedUpdate();
-    }
+    walk(fixedUpdates_, [](Behaviour* b) { b->fixedUpdate(); });
     for (auto& s : systems_)
         s->physicsStep(kFixedStep);
     routines_.tick(WaitKind::FixedStep, time_, unscaledTime_);
@@ -681,24 +775,14 @@ void World::frame(float unscaledDt) {
         s->pointerEvents();
     runPendingStarts();
 
-    size_t count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = live_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
-            b->update();
-    }
+    walk(updates_, [](Behaviour* b) { b->update(); });
     routines_.tick(WaitKind::Frame, time_, unscaledTime_);
     runInvocations();
 
     for (auto& s : systems_)
         s->animate(deltaTime_, unscaledDeltaTime_);
 
-    count = live_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = live_[i];
-        if (b && b->started_ && b->isActiveAndEnabled())
-            b->lateUpdate();
-    }
+    walk(lateUpdates_, [](Behaviour* b) { b->lateUpdate(); });
 
     if (rendering_)
         for (auto& s : systems_)
@@ -706,7 +790,7 @@ void World::frame(float unscaledDt) {
 
     routines_.tick(WaitKind::EndOfFrame, time_, unscaledTime_);
     destroyPending();
-    compactLive();
+    compactIndex();
     ++frameCount_;
 
     if (hasPendingScene_) {
@@ -720,18 +804,6 @@ void World::frame(float unscaledDt) {
     }
 }
 
-void World::compactLive() {
-    size_t out = 0;
-    for (size_t i = 0; i < live_.size(); ++i) {
-        Behaviour* b = live_[i];
-        if (!b)
-            continue;
-        b->liveIndex_ = out;
-        live_[out++] = b;
-    }
-    live_.resize(out);
-}
-
 void World::renderNow() {
     current_ = this;
     for (auto& s : systems_)
@@ -741,14 +813,19 @@ void World::renderNow() {
 void World::applicationPause(bool paused) {
     for (auto& s : systems_)
         s->applicationPause(paused);
-    for (size_t i = 0; i < live_.size(); ++i)
-        if (Behaviour* b = live_[i]; b && b->isActiveAndEnabled())
+    // Checked again before each call: an earlier receiver may disable or destroy a later one.
+    std::vector<Behaviour*> all;
+    collect(Behaviour::staticType(), false, all);
+    for (Behaviour* b : all)
+        if (b->isActiveAndEnabled())
             b->onApplicationPause(paused);
 }
 
 void World::applicationFocus(bool focused) {
-    for (size_t i = 0; i < live_.size(); ++i)
-        if (Behaviour* b = live_[i]; b && b->isActiveAndEnabled())
+    std::vector<Behaviour*> all;
+    collect(Behaviour::staticType(), false, all);
+    for (Behaviour* b : all)
+        if (b->isActiveAndEnabled())
             b->onApplicationFocus(focused);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/PhaseList.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/System.h"
 
@@ -47,23 +48,30 @@ public:
     void keepAcrossLoads(Object* root);
     const std::vector<Object*>& roots() const { return roots_; }
     Object* findRoot(const std::string& name) const;
-    // Every live behaviour of a type in the scene (not prototypes), in creation order.
+    // Every live behaviour of a type or a class derived from it in the scene (not prototypes),
+    // in the order they became part of it. Answered from an index by class: the cost is that of
+    // the behaviours of those classes, not of the scene.
     template <class T>
     std::vector<T*> findAll(bool includeInactive = false) const {
+        std::vector<Behaviour*> found;
+        collect(T::staticType(), includeInactive, found);
         std::vector<T*> out;
-        forEachBehaviour(T::staticType(), includeInactive,
-                         [&out](Behaviour* b) { out.push_back(static_cast<T*>(b)); });
+        out.reserve(found.size());
+        for (Behaviour* b : found)
+            out.push_back(static_cast<T*>(b));
         return out;
     }
     template <class T>
     T* findFirst(bool includeInactive = false) const {
-        T* found = nullptr;
-        forEachBehaviour(T::staticType(), includeInactive, [&found](Behaviour* b) {
-            if (!found)
-                found = static_cast<T*>(b);
-        });
-        return found;
+        return static_cast<T*>(first(T::staticType(), includeInactive));
     }
+    void collect(const TypeInfo* type, bool includeInactive, std::vector<Behaviour*>& out) const;
+    Behaviour* first(const TypeInfo* type, bool includeInactive) const;
+    // How many behaviours each phase walks (enabled ones on active objects whose class has the
+    // phase's operation), for tests and the report.
+    size_t fixedUpdateCount() const { return fixedUpdates_.size(); }
+    size_t updateCount() const { return updates_.size(); }
+    size_t lateUpdateCount() const { return lateUpdates_.size(); }
     size_t objectCount() const { return objectCount_; }
 
     // ---- scenes ----
@@ -125,10 +133,9 @@ public:
     // ---- used by Object and Behaviour ----
     void registerBehaviour(Behaviour* b);
     void layerChanged(Object* object);
+    void objectMoved(Object& object);
     void activationChanged(Object* root);
     void behaviourEnabledChanged(Behaviour* b);
-    void forEachBehaviour(const TypeInfo* type, bool includeInactive,
-                          const std::function<void(Behaviour*)>& fn) const;
     // Made by the scene data module: a fresh object flagged as a prototype (never active).
     Object* createPrototype(const std::string& name, Object* parent);
     // Turns a prototype tree into live scene roots (used by scene loading).
@@ -155,7 +162,13 @@ private:
     void runInvocations();
     void destroyPending();
     void destroyPendingBehaviours();
-    void compactLive();
+    void indexBehaviour(Behaviour* b);
+    void unindexBehaviour(Behaviour* b);
+    void joinWalks(Behaviour* b);
+    void leaveWalks(Behaviour* b);
+    void compactIndex();
+    template <class Call>
+    void walk(PhaseList& list, Call call);
     void finalDestroy(Object* object);
     void finishBehaviour(Behaviour* behaviour);
     void markDestroyed(Object* object);
@@ -181,7 +194,14 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> roots_;
-    std::vector<Behaviour*> live_;  // every live behaviour in creation order (nulls compacted)
+    // The index by class: for each TypeInfo id, its live behaviours in serial order (nulls for
+    // those gone, closed at the end of the frame).
+    std::vector<std::vector<Behaviour*>> byType_;
+    std::vector<uint32_t> typesWithHoles_;
+    uint64_t behaviourSerial_ = 0;
+    PhaseList fixedUpdates_;
+    PhaseList updates_;
+    PhaseList lateUpdates_;
     std::vector<HandleId> pendingStart_;
     std::vector<Object*> pendingDestroy_;
     std::vector<Invocation> invocations_;

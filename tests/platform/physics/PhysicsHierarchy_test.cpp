@@ -138,6 +138,39 @@ TEST_F(PhysicsHierarchy, StaticCollidersFollowTheirMovedObjectsAndParents) {
     EXPECT_GT(ball->position().y, 4.9f);
 }
 
+// Static colliders are placed when their objects move, never looked at otherwise: every way a
+// pose can change must reach them.
+TEST_F(PhysicsHierarchy, StaticCollidersArePlacedAfterEveryKindOfMove) {
+    Object* tower = t.object("tower", {0, 0, 0});
+    Object* pipe = t.object("pipe", {2, 0, 0}, tower);
+    auto* collider = pipe->addBehaviour<CylinderCollider>();
+    collider->setHeight(4);
+    Object* other = t.object("other", {0, 20, 0});
+    auto topAt = [](float x) {
+        RaycastHit hit;
+        return Physics::raycast({x, 30, 0}, {0, -1, 0}, 60, Physics::kAllLayers, hit) ? hit.point.y
+                                                                                      : -100.0f;
+    };
+    EXPECT_NEAR(topAt(2), 2.0f, 1e-3f);
+    tower->setPosition({0, 1, 0});
+    tower->setPosition({0, 2, 0});  // twice before anyone looked
+    EXPECT_NEAR(topAt(2), 4.0f, 1e-3f);
+    tower->setPosition({0, 3, 0});
+    (void)pipe->localToWorld();  // someone else (the renderer) reads the pose first
+    t.steps(1);
+    EXPECT_NEAR(topAt(2), 5.0f, 1e-3f);
+    collider->setEnabled(false);
+    pipe->setLocalPosition({4, 0, 0});  // moved while out of the simulation
+    collider->setEnabled(true);
+    EXPECT_NEAR(topAt(4), 5.0f, 1e-3f);
+    pipe->setParent(other, true);  // re-parented, keeping its pose, then the new parent moves
+    other->setPosition({0, 21, 0});
+    EXPECT_NEAR(topAt(4), 6.0f, 1e-3f);
+    t.steps(1);
+    other->setLocalScale({1, 2, 1});  // a scale rebuilds the shape where it is now
+    EXPECT_NEAR(topAt(4), 21.0f - 2 * 17.0f + 2 * 2.0f, 1e-3f);
+}
+
 TEST_F(PhysicsHierarchy, CollidersAddedAndRemovedAtRunTime) {
     ground();
     Object* box = t.object("box", {0, 2, 0});

@@ -1,11 +1,12 @@
-// The ten levels of the first house over a thousand seeds each: the tower reaches its height,
-// the fatal cap and the quotas hold, and items needing a free place keep the gap.
+// The thirty levels of the first three houses over a thousand seeds each: the tower reaches its
+// height, the fatal cap and the quotas hold, and items needing a free place keep the gap.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 
 #include "generation/ClassCreatorTrubsRnd.h"
+#include "generation/ClassLevelChecker.h"
 #include "generation/ClassTowerBuild.h"
 #include "generation/PipeKind.h"
 #include "platform/scene/AppConfig.h"
@@ -69,7 +70,16 @@ void expectTowerKeepsTheRules(const ClassCreatorTrubsRnd& creator, const LevelRu
         const ClassTruba& truba = *pipes[i].get();
         const std::string kind = truba.className();
         ++made[kind];
-        fatalInARow = rules.fatal.at(kind) ? fatalInARow + truba.object()->localScale().y : 0;
+        // A red pipe stretched up over a lift counts for its own place in the tower only: up to
+        // where the next pipe was built (a lift has moved, but the red pipe above it has not).
+        const ClassTruba& next = *pipes[i + 1].get();
+        const float nextBottom =
+            next.isMoveMode && i + 2 < pipes.size()
+                ? pipeBottomOf(*pipes[i + 2].get()) - next.object()->localScale().y
+                : pipeBottomOf(next);
+        const float ownHeight =
+            std::min(truba.object()->localScale().y, nextBottom - pipeBottomOf(truba));
+        fatalInARow = rules.fatal.at(kind) ? fatalInARow + ownHeight : 0;
         EXPECT_LE(fatalInARow, rules.fatalCap) << "pipe " << i;
         expectItemsKeepTheGap(truba);
     }
@@ -78,13 +88,14 @@ void expectTowerKeepsTheRules(const ClassCreatorTrubsRnd& creator, const LevelRu
 }
 }  // namespace
 
-class FirstHouse : public ::testing::TestWithParam<int> {};
+class HouseLevels : public ::testing::TestWithParam<int> {};
 
-TEST_P(FirstHouse, AThousandTowersKeepTheRules) {
+TEST_P(HouseLevels, AThousandTowersKeepTheRules) {
     px::World world;
     px::Log::setMuted(true);
-    const std::string level =
-        "house1/level" + std::string(GetParam() < 10 ? "0" : "") + std::to_string(GetParam());
+    const int number = GetParam();
+    const std::string level = "house" + std::to_string((number - 1) / 10 + 1) + "/level" +
+                              std::string(number < 10 ? "0" : "") + std::to_string(number);
     for (uint64_t seed = 1; seed <= kSeeds && !HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << level << " seed " << seed);
         px::AppConfig::current().seed = seed;
@@ -97,4 +108,13 @@ TEST_P(FirstHouse, AThousandTowersKeepTheRules) {
     px::Log::setMuted(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FirstHouse, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Levels, HouseLevels, ::testing::Range(1, 31));
+
+TEST(HouseLevels, EveryLevelOfTheThreeHousesPassesTheLevelCheck) {
+    px::World world;
+    for (int number = 1; number <= 30; ++number) {
+        const std::string level = "house" + std::to_string((number - 1) / 10 + 1) + "/level" +
+                                  std::string(number < 10 ? "0" : "") + std::to_string(number);
+        EXPECT_EQ(ClassLevelChecker::check(world, level), std::vector<std::string>{}) << level;
+    }
+}

@@ -1,0 +1,3 @@
+#include "track/ClassActionHitFire.h"
+
+PX_REGISTER(ClassActionHitFire) {}

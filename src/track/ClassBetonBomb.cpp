@@ -1,0 +1,3 @@
+#include "track/ClassBetonBomb.h"
+
+PX_REGISTER(ClassBetonBomb) {}

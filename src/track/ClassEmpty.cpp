@@ -1,0 +1,3 @@
+#include "track/ClassEmpty.h"
+
+PX_REGISTER(ClassEmpty) {}
