@@ -19,6 +19,7 @@
 #include "platform/scene/Report.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
+#include "scenario/ClassBasePlace.h"
 
 const std::string ClassCamera::UP_MODE = "UP_MODE";
 const std::string ClassCamera::DOWN_MODE = "DOWN_MODE";
@@ -209,17 +210,27 @@ void ClassCamera::chooseFraming(const std::string& mode, px::Object* setting, fl
 
 void ClassCamera::setLimitsLook() {
     ClassLookOnTrubs* track = currentLookTrack();
-    if (!track)
+    if (track) {
+        if (currentMode == UP_MODE)
+            track->setLimitsLook(track->limitsLookUpMode, -1);
+        else if (currentMode == DOWN_MODE)
+            track->setLimitsLook(track->limitsLookDownMode, -1);
+        else if (currentMode == INTRO_MODE)
+            track->setLimitsLook(track->limitLookIntroMode, -1);
+        else if (currentMode == INTROd_MODE)
+            track->setLimitsLook(track->limitLookIntroDMode, -1);
+    }
+    ClassBasePlace* place = ClassBasePlace::BasePlace;
+    if (!place)
         return;
     if (currentMode == UP_MODE)
-        track->setLimitsLook(track->limitsLookUpMode, -1);
+        place->setLimitsLook(place->limitsLookUpMode);
     else if (currentMode == DOWN_MODE)
-        track->setLimitsLook(track->limitsLookDownMode, -1);
+        place->setLimitsLook(place->limitsLookDownMode);
     else if (currentMode == INTRO_MODE)
-        track->setLimitsLook(track->limitLookIntroMode, -1);
+        place->setLimitsLook(place->limitLookIntroMode);
     else if (currentMode == INTROd_MODE)
-        track->setLimitsLook(track->limitLookIntroDMode, -1);
-    // The place beside the track takes its own limits of the same name once places exist.
+        place->setLimitsLook(place->limitLookIntroDMode);
 }
 
 ClassLookOnTrubs* ClassCamera::currentLookTrack() const {

@@ -28,6 +28,7 @@ void ClassSensorTouch::update() {
 
 void ClassSensorTouch::onPointerDown(const px::PointerEvent& e) {
     mousePos = e.position;
+    pointerPos = e.position;
     isMouseDown = true;
     NotificationCenter::GetI()->postNotification(EVENT_TAP_DOWN, this);
 }
@@ -35,5 +36,14 @@ void ClassSensorTouch::onPointerDown(const px::PointerEvent& e) {
 void ClassSensorTouch::onPointerUp(const px::PointerEvent& e) {
     isMouseDown = false;
     mousePos = e.position;
+    pointerPos = e.position;
     NotificationCenter::GetI()->postNotification(EVENT_TAP_UP, this);
+}
+
+void ClassSensorTouch::onBeginDrag(const px::PointerEvent& e) {
+    pointerPos = e.position;
+}
+
+void ClassSensorTouch::onDrag(const px::PointerEvent& e) {
+    pointerPos = e.position;
 }

@@ -14,10 +14,13 @@ public:
     static const std::string EVENT_TAP_UP;
 
     bool isMouseDown = false;
-    glm::vec2 mousePos{0.0f};  // play-area pixels of the last press or release
+    glm::vec2 mousePos{0.0f};    // play-area pixels of the last press or release
+    glm::vec2 pointerPos{0.0f};  // where the finger is now: the press, the drag, the release
 
     // The space bar. When it goes down and up within one frame only the press is posted.
     void update() override;
     void onPointerDown(const px::PointerEvent& e) override;
     void onPointerUp(const px::PointerEvent& e) override;
+    void onBeginDrag(const px::PointerEvent& e) override;
+    void onDrag(const px::PointerEvent& e) override;
 };

@@ -13,6 +13,7 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Report.h"
 #include "platform/scene/World.h"
+#include "scenario/ClassHouseActivating.h"
 #include "scenario/ClassLevelPlayer.h"
 #include "scenario/ClassMoveToJumper.h"
 
@@ -96,8 +97,8 @@ void ClassComplexManager::NEED_SHOW_WIN(px::Behaviour*) {
 
 void ClassComplexManager::activateFirstTrack(int numLevel, int numGroup_) {
     numGroup = numGroup_;
-    if (px::Object* house = houseActivating.get())
-        house->setActive(false);
+    if (ClassHouseActivating* house = houseActivating.get())
+        house->deactivate();
     ClassJumpersGenerator* generator = jumpersGenerator.get();
     ClassTrubaJumper* jumper = generator ? generator->getNewJumper(numLevel) : nullptr;
     if (!jumper) {
@@ -270,9 +271,10 @@ void ClassComplexManager::setNextTrack() {
     nameCurrentLumper = current ? current->object()->name() : std::string();
 }
 
-void ClassComplexManager::testStopCreateJumpers(const ClassTrubaJumper& jumper) {
+void ClassComplexManager::testStopCreateJumpers(ClassTrubaJumper& jumper) {
     if (!TrackNameMarkers::isLast(jumper.object()->name()))
         return;
-    // The house is placed on this jumper's track here once houses are in the game.
+    if (ClassHouseActivating* house = houseActivating.get())
+        house->placeHouse(&jumper, numGroup);
     isStopCreateJumpers = true;
 }

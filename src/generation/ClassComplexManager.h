@@ -6,6 +6,7 @@
 #include "platform/scene/Behaviour.h"
 
 class ClassCreatorTrubsRnd;
+class ClassHouseActivating;
 class ClassJumpersGenerator;
 class ClassTrubaJumper;
 
@@ -30,7 +31,7 @@ public:
     float allDist = 0.0f;
     px::Handle<ClassCreatorTrubsRnd> currentTrack;
     px::Handle<ClassTrubaJumper> firstJumper;
-    px::Handle<px::Object> houseActivating;  // the house placed on the last track, when any
+    px::Handle<ClassHouseActivating> houseActivating;  // the house placed on the last track
     bool isStopCreateJumpers = false;
     std::string nameCurrentLumper;
     px::Material matBeton;
@@ -57,5 +58,5 @@ private:
     void adoptTrack(ClassTrubaJumper& jumper);
     void dropOldJumpers();
     void stackNextLevel();
-    void testStopCreateJumpers(const ClassTrubaJumper& jumper);
+    void testStopCreateJumpers(ClassTrubaJumper& jumper);
 };

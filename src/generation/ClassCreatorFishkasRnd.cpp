@@ -5,6 +5,7 @@
 #include "core/ClassEventsName.h"
 #include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
+#include "generation/ClassComplexManager.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroControlManager.h"
 #include "platform/scene/Log.h"
@@ -155,4 +156,46 @@ bool ClassCreatorFishkasRnd::isOfClass(const px::TypeInfo* type, const std::stri
 // The track is the creator's object, the placer's parent.
 px::Object* ClassCreatorFishkasRnd::trackRoot() const {
     return object()->parent() ? object()->parent() : object();
+}
+
+namespace {
+// The track being played, and its item placer: none outside the level column.
+ClassCreatorTrubsRnd* currentTrack() {
+    ClassComplexManager* column = ClassComplexManager::ComplexManager;
+    return column ? column->currentTrack.get() : nullptr;
+}
+
+bool isShellKept(const ClassCreatorTrubsRnd& track, const ClassFishka& item) {
+    const ClassCreatorFishkasRnd* placer = track.creatorFishkasRnd.get();
+    return placer && placer->isShellAlwaysActive &&
+           ClassCreatorFishkasRnd::isOfClass(item.type(), "ClassShell");
+}
+}  // namespace
+
+void ClassCreatorFishkasRnd::SetAllActiveOrDeactive(const px::TypeInfo* type, bool isActive) {
+    ClassCreatorTrubsRnd* track = currentTrack();
+    if (!track || !type)
+        return;
+    for (ClassFishka* item : track->object()->getBehavioursInChildren<ClassFishka>(true)) {
+        if (!item->type()->isA(type))
+            continue;
+        if (!isActive && isShellKept(*track, *item))
+            continue;
+        if (item->getIsIgnorActiveDeactiveFishka(isActive))
+            continue;
+        item->object()->setActive(isActive);
+    }
+}
+
+void ClassCreatorFishkasRnd::SetActiveTypeFishInDeactiveTrubs(const px::TypeInfo* type) {
+    ClassCreatorTrubsRnd* track = currentTrack();
+    if (!track || !type)
+        return;
+    for (ClassFishka* item : track->object()->getBehavioursInChildren<ClassFishka>(true)) {
+        if (!item->type()->isA(type))
+            continue;
+        px::Object* pipe = item->object()->parent();
+        if ((pipe && !pipe->activeSelf()) || isShellKept(*track, *item))
+            item->object()->setActive(true);
+    }
 }

@@ -40,6 +40,22 @@ public:
 
     void onDestroy() override;
 
+    // Shows or hides every item of class T below the current track of the level column, shown
+    // or not; shells stay when isShellAlwaysActive, direction-marked items that must stay as
+    // they are stay.
+    template <class T>
+    static void SetAllActiveOrDeactive(bool isActive) {
+        SetAllActiveOrDeactive(T::staticType(), isActive);
+    }
+    // Shows again every item of class T below the current track that sits on a hidden pipe
+    // (it then shows and hides with its pipe), and every shell when isShellAlwaysActive.
+    template <class T>
+    static void SetActiveTypeFishInDeactiveTrubs() {
+        SetActiveTypeFishInDeactiveTrubs(T::staticType());
+    }
+    static void SetAllActiveOrDeactive(const px::TypeInfo* type, bool isActive);
+    static void SetActiveTypeFishInDeactiveTrubs(const px::TypeInfo* type);
+
     // The item table in use; nullptr when the placer that owns it is gone.
     std::vector<StructFishka>* fishkaTable();
     // The item behaviour of a kind's template; nullptr when the template holds none.

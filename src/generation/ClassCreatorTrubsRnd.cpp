@@ -10,6 +10,8 @@
 #include "generation/ClassCreatorFishkasRnd.h"
 #include "generation/ClassOneTrack.h"
 #include "generation/PipeKind.h"
+#include "hero/ClassHeroControlManager.h"
+#include "hero/ClassHeroGameAnimations.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/AppConfig.h"
 #include "platform/scene/Log.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
 #include "scenario/ClassLevelPlayer.h"
+#include "track/ClassActionProtector.h"
 #include "track/ClassBeton.h"
 #include "track/ClassFire.h"
 #include "track/ClassFishka.h"
@@ -25,6 +28,7 @@
 #include "track/ClassPila.h"
 #include "track/ClassPruzhina.h"
 #include "track/ClassRedBlack.h"
+#include "track/ClassShell.h"
 #include "track/ClassSteklo.h"
 #include "track/ClassTarakan.h"
 #include "track/ClassTruba.h"
@@ -350,12 +354,25 @@ bool isKind(const ClassTruba* truba, const px::TypeInfo* kind) {
 }  // namespace
 
 void ClassCreatorTrubsRnd::finishBuild() {
+    if (needHeight > 0.0f)
+        hideShellsWhileShielded();
     setFireSpeed();
     setPilaWays();
     createBetonNearFire();
     if (isBetonMove)
         setBetonMove();
     pilaStopIfFire();
+}
+
+// A hero who already wears the hand shield finds no shield items on a new tower.
+void ClassCreatorTrubsRnd::hideShellsWhileShielded() {
+    ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    ClassHeroGameAnimations* hero = manager ? manager->hero.get() : nullptr;
+    ClassActionProtector* shield = hero ? hero->actionHitProtector.get() : nullptr;
+    if (!shield || !shield->isSelected)
+        return;
+    for (ClassShell* shell : object()->getBehavioursInChildren<ClassShell>(true))
+        shell->object()->setActive(false);
 }
 
 void ClassCreatorTrubsRnd::setFireSpeed() {

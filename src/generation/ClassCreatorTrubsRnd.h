@@ -143,6 +143,7 @@ private:
     px::Routine waitHideAllTrubs();
     // The end-of-build pass and its steps, in their order.
     void finishBuild();
+    void hideShellsWhileShielded();
     void setFireSpeed();
     void setPilaWays();
     void createBetonNearFire();

@@ -16,6 +16,7 @@
 #include "platform/data/DataError.h"
 #include "platform/scene/AppConfig.h"
 #include "platform/scene/Object.h"
+#include "scenario/ClassScenarioChecker.h"
 #include "track/ClassBeton.h"
 #include "track/ClassFishka.h"
 #include "track/ClassSteklo.h"
@@ -92,6 +93,9 @@ void ClassLevelChecker::checkLevel() {
         return;
     }
     checkCreator(*creator);
+    ClassScenarioChecker::checkLevel(
+        *top, library_,
+        [this](const std::string& where, const std::string& what) { problem(where, what); });
 }
 
 void ClassLevelChecker::checkCreator(const ClassCreatorTrubsRnd& creator) {

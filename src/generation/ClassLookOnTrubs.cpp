@@ -61,6 +61,7 @@ void ClassLookOnTrubs::setLimitsLook(Limits /*limits*/, int /*coursMove*/) {
     indDownForHide = 0;
     indUpForShow = 0;
     limitsLook = {20, 20};
+    isWindowFromBottom_ = true;
     readCameraHeight();
     runShowAndHidePasses();
 }
@@ -69,6 +70,7 @@ void ClassLookOnTrubs::startLookOnTrubs() {
     indDownForHide = 0;
     indUpForShow = 0;
     limitsLook = limitsByAngle;
+    isWindowFromBottom_ = true;
     isLookOnTrubs = true;
 }
 
@@ -118,7 +120,12 @@ void ClassLookOnTrubs::runShowAndHidePasses() {
     if (arrCreatedTrubs.empty())
         return;
     clampIndices();
-    if (directionCam > 0) {
+    // From indices put back at the bottom only the upward passes reach the window: the
+    // downward ones would stop at the first pipe and leave every pipe hidden while the camera
+    // sinks (an intro's camera flying down the tower).
+    const bool isUp = directionCam > 0 || isWindowFromBottom_;
+    isWindowFromBottom_ = false;
+    if (isUp) {
         showUpTo(curLocalCamY + limitsLook.max);
         hideUpTo(curLocalCamY - limitsLook.min);
     } else {

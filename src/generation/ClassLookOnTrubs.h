@@ -62,4 +62,7 @@ private:
     void hideUpTo(float edge);
     void showDownTo(float edge);
     bool addTrubaOnTop();
+
+private:
+    bool isWindowFromBottom_ = false;  // the indices were put back at the first pipe
 };

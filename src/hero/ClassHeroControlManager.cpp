@@ -5,11 +5,13 @@
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorFishkasRnd.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "generation/ClassTrubaJumper.h"
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassRedFailScreen.h"
+#include "hero/ClassRocketController.h"
 #include "hero/ClassTapController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Log.h"
@@ -20,6 +22,7 @@
 #include "track/ClassActionHitBeton.h"
 #include "track/ClassActionHitRed.h"
 #include "track/ClassFire.h"
+#include "track/ClassShell.h"
 
 ClassHeroControlManager* ClassHeroControlManager::HeroControlManager = nullptr;
 
@@ -104,7 +107,7 @@ ClassHeroGameAnimations* ClassHeroControlManager::activate(int numLevel, int num
     h->heroManager = this;
     lockTaps(true);
     placeOnCurrentTrack(*h, false);
-    // The hero's rockets are offered here when the track has mushrooms, once he has rockets.
+    offerRockets(*h);
     h->activateStartSettings();
     ClassTrubaJumper* first = column ? column->firstJumper.get() : nullptr;
     if (first)
@@ -173,14 +176,24 @@ void ClassHeroControlManager::playPlayer() {
     if (ClassHeroGameAnimations* h = hero.get())
         if (ClassActionHitRed* red = h->actionHitRed.get())
             red->setNormalMat();
+    // Every new track decides afresh whether the hero carries the bazooka.
+    trackReadyToPlay();
     saveSafePosition();
     saveStartLevelPosition();
     post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
 }
 
 void ClassHeroControlManager::trackReadyToPlay() {
-    // Whether the hero's rockets are offered on the current track is decided here once he has
-    // rockets.
+    if (ClassHeroGameAnimations* h = hero.get())
+        offerRockets(*h);
+}
+
+// The bazooka comes with a track that has ceilings to break, and only then.
+void ClassHeroControlManager::offerRockets(ClassHeroGameAnimations& h) {
+    const ClassComplexManager* column = complexManager.get();
+    const ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr;
+    if (ClassRocketController* rockets = h.rocketController.get())
+        rockets->setAcitivate(track && track->getIsGribsExists());
 }
 
 void ClassHeroControlManager::heroRed() {
@@ -226,8 +239,9 @@ void ClassHeroControlManager::createNewHero(bool isPosSafePos) {
     // The new hero holds still where he is put until the level player's continue or replay,
     // one fixed step later, hands him on: he must not drop from the safe place meanwhile.
     h->activateStartSettings();
+    offerRockets(*h);
     handCameraPoints(*h);
-    // The shells on deactivated pipes show again here once the item placer has shells.
+    ClassCreatorFishkasRnd::SetActiveTypeFishInDeactiveTrubs<ClassShell>();
     post(ClassEventsName::NEW_HERO_CREATED, this);
 }
 

@@ -87,6 +87,7 @@ private:
     void placeOnCurrentTrack(ClassHeroGameAnimations& h, bool keepWorldPosition) const;
     void placeCameraForLevelStart(ClassHeroGameAnimations& h);
     void handCameraPoints(ClassHeroGameAnimations& h);
+    void offerRockets(ClassHeroGameAnimations& h);
     void post(const std::string& event, px::Behaviour* arg);
     void playNextStartPose();
     px::Routine waitFirstStartPose();

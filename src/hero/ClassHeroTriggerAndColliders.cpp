@@ -5,6 +5,7 @@
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHitController.h"
 #include "hero/ClassPositionController.h"
+#include "hero/ClassRocketController.h"
 #include "hero/ClassTapController.h"
 #include "hero/ClassTriggerController.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,16 +14,21 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "track/ClassActionHitBeton.h"
+#include "track/ClassActionHitBomb.h"
 #include "track/ClassActionHitFinish.h"
 #include "track/ClassActionHitFire.h"
 #include "track/ClassActionHitFrame.h"
 #include "track/ClassActionHitLazer.h"
+#include "track/ClassActionHitMagnit.h"
 #include "track/ClassActionHitPila.h"
 #include "track/ClassActionHitPruzhina.h"
 #include "track/ClassActionHitRed.h"
+#include "track/ClassActionHitStar.h"
 #include "track/ClassActionHitSteklo.h"
 #include "track/ClassActionHitTarakan.h"
 #include "track/ClassActionHitVertolet.h"
+#include "track/ClassActionProtector.h"
+#include "track/ClassActionProtectorFire.h"
 #include "track/ClassRychag.h"
 
 PX_REGISTER(ClassHeroTriggerAndColliders) {
@@ -42,9 +48,15 @@ PX_REGISTER(ClassHeroTriggerAndColliders) {
     PX_FIELD(actionHitFinish);
     PX_FIELD(actionHitFire);
     PX_FIELD(actionHitFrame);
+    PX_FIELD(actionHitBomb);
+    PX_FIELD(actionHitStar);
+    PX_FIELD(actionHitProtector);
+    PX_FIELD(actionHitMagnit);
+    PX_FIELD(actionHitProtectorFire);
     PX_FIELD(tapController);
     PX_FIELD(diedController);
     PX_FIELD(positionController);
+    PX_FIELD(rocketController);
     PX_FIELD(triggerController);
     PX_FIELD(hitController);
     PX_FIELD(isStopTestCollision);

@@ -24,6 +24,12 @@ class ClassActionHitSteklo;
 class ClassActionHitFinish;
 class ClassActionHitFire;
 class ClassActionHitFrame;
+class ClassActionHitBomb;
+class ClassActionHitStar;
+class ClassActionProtector;
+class ClassActionHitMagnit;
+class ClassActionProtectorFire;
+class ClassRocketController;
 class ClassSound;
 
 // The hero's body and hub: the rigid body, the hands' reach ("trigger"), the solid collider, and
@@ -37,7 +43,7 @@ public:
     bool isActivatedStartSettings = false;
     px::Handle<ClassHeroControlManager> heroManager;
 
-    // Hit actions (those of other kinds come with their issues).
+    // Hit actions.
     px::Handle<ClassActionHitBeton> actionHitBeton;
     px::Handle<ClassActionHitPila> actionHitPila;
     px::Handle<ClassActionHitTarakan> actionHitTarakan;
@@ -49,10 +55,16 @@ public:
     px::Handle<ClassActionHitFinish> actionHitFinish;
     px::Handle<ClassActionHitFire> actionHitFire;
     px::Handle<ClassActionHitFrame> actionHitFrame;
+    px::Handle<ClassActionHitBomb> actionHitBomb;
+    px::Handle<ClassActionHitStar> actionHitStar;
+    px::Handle<ClassActionProtector> actionHitProtector;
+    px::Handle<ClassActionHitMagnit> actionHitMagnit;
+    px::Handle<ClassActionProtectorFire> actionHitProtectorFire;
     // Controllers.
     px::Handle<ClassTapController> tapController;
     px::Handle<ClassDiedController> diedController;
     px::Handle<ClassPositionController> positionController;
+    px::Handle<ClassRocketController> rocketController;
     px::Handle<ClassTriggerController> triggerController;
     px::Handle<ClassHitController> hitController;
 

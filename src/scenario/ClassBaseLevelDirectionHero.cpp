@@ -2,8 +2,10 @@
 
 #include "core/ClassEventsName.h"
 #include "core/ClassSensorTouch.h"
+#include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorFishkasRnd.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
@@ -26,6 +28,19 @@ void ClassBaseLevelDirectionHero::activate(ClassHeroGameAnimations* newHero) {
     Super::activate(newHero);
     if (ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager)
         manager->saveSafePosition();
+    startItemsDirectionPass();
+}
+
+// Nothing else starts the item placer's direction pass, so every climb starts it: the items
+// marked for one direction show or hide for this climb one fixed step later, and from then on
+// the placer follows every climb that starts. The climb's own direction stands for the place
+// (down as in a hole, up as in a house), so the first pass agrees with the climb.
+void ClassBaseLevelDirectionHero::startItemsDirectionPass() {
+    ClassCreatorTrubsRnd* track = currentTrack();
+    ClassCreatorFishkasRnd* placer = track ? track->creatorFishkasRnd.get() : nullptr;
+    if (placer)
+        placer->startSettingsForFishkas(isModeDown() ? ClassSharePrefs::PLACE_HOLE
+                                                     : ClassSharePrefs::PLACE_HOUSE);
 }
 
 void ClassBaseLevelDirectionHero::replay(ClassHeroGameAnimations* newHero) {

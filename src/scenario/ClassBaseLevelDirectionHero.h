@@ -38,6 +38,7 @@ protected:
     // The track the goals are measured on: the one being played, or, where no column of tracks
     // is set up, the track this fragment belongs to.
     ClassCreatorTrubsRnd* currentTrack() const;
+    void startItemsDirectionPass();
     float trackHeight() const;
     // The hero's position control (his fall-out watch), started with the climb's direction.
     void startPositionControl();

@@ -13,6 +13,7 @@
 
 px::Handle<ClassLevelPlayer> ClassLevelPlayer::LastPlaying;
 int ClassLevelPlayer::CountPlayersOver = 0;
+std::vector<std::string> ClassLevelPlayer::Played;
 
 PX_REGISTER(ClassLevelPlayer) {
     PX_FIELD(isLoopMode);
@@ -37,6 +38,10 @@ namespace {
         section["index"] = player ? player->indCurrentFragment : 0;
         section["left"] = player ? int(player->arrLevelsFragments.size()) : 0;
         section["playersOver"] = ClassLevelPlayer::CountPlayersOver;
+        px::ReportValue::Array played;
+        for (const std::string& entry : ClassLevelPlayer::Played)
+            played.emplace_back(entry);
+        section["played"] = std::move(played);
     });
     return true;
 }();
@@ -82,6 +87,9 @@ void ClassLevelPlayer::play(ClassHeroGameAnimations* newHero) {
         return;
     ClassBaseLevelFragment* fragment = arrLevelsFragments[indCurrentFragment].get();
     curFragment = fragment;
+    if (Played.size() < kMaxPlayedKept)
+        Played.push_back((object()->parent() ? object()->parent()->name() : object()->name()) +
+                         ": " + fragment->className());
     fragment->activate(newHero);
 }
 

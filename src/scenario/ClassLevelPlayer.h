@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
@@ -24,6 +25,10 @@ public:
     // played their last fragment.
     static px::Handle<ClassLevelPlayer> LastPlaying;
     static int CountPlayersOver;
+    // For the run report: the fragments started, in order, as "track: class" (the first
+    // kMaxPlayedKept of a run).
+    static constexpr size_t kMaxPlayedKept = 256;
+    static std::vector<std::string> Played;
 
     bool loopMode() const { return isLoopMode; }
     void setLoopMode(bool isLoop) { isLoopMode = isLoop; }

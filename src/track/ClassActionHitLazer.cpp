@@ -8,6 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Object.h"
 #include "track/ClassActionHitTarakan.h"
+#include "track/ClassActionProtector.h"
 #include "track/ClassLazer.h"
 
 PX_REGISTER(ClassActionHitLazer) {
@@ -64,8 +65,14 @@ void ClassActionHitLazer::timeForJump() {
     isNoBlast = false;
 }
 
-// The hand shield takes a laser and flashes as it goes; it comes with the hero's protector.
+// The hand shield takes a laser and flashes as it goes.
 bool ClassActionHitLazer::isProtectorOn() const {
-    return false;
+    const ClassHeroGameAnimations* h = hero.get();
+    const ClassActionProtector* shield = h ? h->actionHitProtector.get() : nullptr;
+    return shield && shield->isSelected;
 }
-void ClassActionHitLazer::protectorFlashAndStop() {}
+void ClassActionHitLazer::protectorFlashAndStop() {
+    ClassHeroGameAnimations* h = getHero();
+    if (ClassActionProtector* shield = h ? h->actionHitProtector.get() : nullptr)
+        shield->qFlashAndStop();
+}

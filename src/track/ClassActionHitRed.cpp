@@ -12,6 +12,7 @@
 #include "platform/scene/Object.h"
 #include "scenario/ClassLevelPlayer.h"
 #include "track/ClassActionHitTarakan.h"
+#include "track/ClassActionProtector.h"
 #include "track/ClassRed.h"
 
 PX_REGISTER(ClassActionHitRed) {
@@ -151,11 +152,17 @@ void ClassActionHitRed::setSparks(bool on) {
             arm->setSparksEffectFromRed(on);
 }
 
-// The hand shield takes a red touch; it comes with the hero's protector.
+// The hand shield takes a red touch.
 bool ClassActionHitRed::isProtectorOn() const {
-    return false;
+    const ClassHeroGameAnimations* h = hero.get();
+    const ClassActionProtector* shield = h ? h->actionHitProtector.get() : nullptr;
+    return shield && shield->isSelected;
 }
-void ClassActionHitRed::protectorTouchRed() {}
+void ClassActionHitRed::protectorTouchRed() {
+    ClassHeroGameAnimations* h = getHero();
+    if (ClassActionProtector* shield = h ? h->actionHitProtector.get() : nullptr)
+        shield->touchRed();
+}
 
 // A sideways level throws the hero on along its climb.
 bool ClassActionHitRed::isLevelSideways() const {

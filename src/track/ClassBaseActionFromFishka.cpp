@@ -1,7 +1,11 @@
 #include "track/ClassBaseActionFromFishka.h"
 
+#include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "hero/HeroDeathCause.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Object.h"
+#include "track/ClassActionProtector.h"
 
 PX_REGISTER(ClassBaseActionFromFishka) {
     PX_FIELD(isStartingWas);
@@ -13,4 +17,41 @@ void ClassBaseActionFromFishka::start() {
     Super::start();
     isOpen = true;
     hero = object()->getBehaviourInParent<ClassHeroGameAnimations>();
+}
+
+ClassHeroGameAnimations* ClassBaseActionFromFishka::getHero() {
+    if (!hero)
+        hero = object()->getBehaviourInParent<ClassHeroGameAnimations>();
+    return hero.get();
+}
+
+ClassActionProtector* ClassBaseActionFromFishka::shieldOn() {
+    ClassHeroGameAnimations* h = getHero();
+    ClassActionProtector* shield = h ? h->actionHitProtector.get() : nullptr;
+    return shield && shield->isSelected ? shield : nullptr;
+}
+
+bool ClassBaseActionFromFishka::isHeroDying() {
+    ClassHeroGameAnimations* h = getHero();
+    ClassDiedController* died = h ? h->diedController.get() : nullptr;
+    return !died || died->isWillDie;
+}
+
+void ClassBaseActionFromFishka::heroWillFail(const std::string& cause) {
+    ClassHeroGameAnimations* h = getHero();
+    ClassDiedController* died = h ? h->diedController.get() : nullptr;
+    if (!died)
+        return;
+    HeroDeathCause::record(cause);
+    died->willFail();
+}
+
+void ClassBaseActionFromFishka::breakHeroAtReach(float addImp) {
+    ClassHeroGameAnimations* h = getHero();
+    ClassDiedController* died = h ? h->diedController.get() : nullptr;
+    if (!died)
+        return;
+    px::BoxCollider* reach = h->trigger.get();
+    glm::vec3 at = reach ? reach->object()->position() : h->object()->position();
+    died->breakAllHero(at, addImp);
 }

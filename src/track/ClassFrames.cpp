@@ -1,6 +1,7 @@
 #include "track/ClassFrames.h"
 
 #include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassHeroShitFire.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Object.h"
 #include "track/ClassActionHitFrame.h"
@@ -26,6 +27,11 @@ void ClassFrames::onParticleCollision(px::Object& other) {
         return;
     if (!f->isPlayingFire && f->timeNoFlame > ClassFire::kFlameAfterglowSteps)
         return;
+    // The fire shield round the hero takes the flame instead of him.
+    if (auto* shield = other.getBehaviour<ClassHeroShitFire>()) {
+        shield->effectAction();
+        return;
+    }
     auto* hero = other.getBehaviourInParent<ClassHeroGameAnimations>();
     if (!hero)
         return;

@@ -17,12 +17,14 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "platform/tween/Tweens.h"
+#include "scenario/ClassFinishHouse.h"
 
 PX_REGISTER(ClassRychag) {
     PX_FIELD(width);
     PX_FIELD(ancor);
     PX_FIELD(contact);
     PX_FIELD(lamp);
+    PX_FIELD(house);
     PX_FIELD(isActivated);
     PX_FIELD(centerCamRotate);
     PX_FIELD(dur);
@@ -177,9 +179,11 @@ void ClassRychag::removeBackgroundCubes() {}
 // Daylight. (The light controller comes with the scene look.)
 void ClassRychag::setDayLight() {}
 
-// The house lights up under its lamp. (The finish house comes with the places and houses; this
-// lever carries no house until then.)
-void ClassRychag::lightHouse() {}
+// The house lights up under its lamp; a lever without a house (a test's) just goes on.
+void ClassRychag::lightHouse() {
+    if (ClassFinishHouse* building = house.get())
+        building->setLight();
+}
 
 // The level being played. (The level mode comes with the game modes; until then every circle is
 // the ordinary one.)

@@ -5,6 +5,7 @@
 #include "platform/scene/Handle.h"
 #include "platform/tween/TweenOptions.h"
 
+class ClassFinishHouse;
 class ClassSound;
 
 // The big lever on a house's roof, the end of a house. The hero's first collision with it sets it
@@ -33,6 +34,7 @@ public:
     px::Handle<px::Object> ancor;  // the pivot that swings
     px::Handle<px::Object> contact;
     px::Handle<px::Object> lamp;
+    px::Handle<ClassFinishHouse> house;
     bool isActivated = false;
     px::Handle<ClassSound> soundStartRotateElecroRychag;
     px::Handle<ClassSound> soundlightRoofOn;

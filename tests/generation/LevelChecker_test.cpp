@@ -49,6 +49,17 @@ TEST_F(GenerationTest, EachBrokenRuleIsNamed) {
         {"bad/item_not_an_item", "item kind 0 (templates/pipes/red): the template has no item"},
         {"bad/item_not_an_item", "minMaxStep (5, 2): its first value is above the second"},
         {"bad/nowhere", "there is no level template templates/levels/bad/nowhere.json"},
+        {"bad/intro_ends_twice",
+         "Player/Intro: isOverplayOnlyOnCloseHint and isOverplayIfHintClosed are both set"},
+        {"bad/never_ends", "Player/Wait: ClassBaseIntroDown never ends by itself"},
+        {"bad/two_jumper_climbs", "the level climbs to the next jumper 2 times"},
+        {"bad/lamp_without_event",
+         "Player/RoofLights/Lamp: the clip anims/lamp_without_event of \"RoofLampOn\" never "
+         "calls lampOn"},
+        {"bad/bow_without_event",
+         "the hero's bow: the clip anims/lamp_without_event of "
+         "\"heroOnFinish\" never calls onStopAnimPoklon"},
+        {"bad/floor_step_zero", "House: stepEtazh: the step between floors must be above 0"},
         {"../base", "name: a level name is words"},
         {"/etc/passwd", "name: a level name is words"},
     };

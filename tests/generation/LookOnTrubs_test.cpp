@@ -132,3 +132,26 @@ TEST_F(LookOnTrubs, NothingMovesWhileLookingIsOff) {
     moveCameraTo(200.3f);
     expectWindow(*creator, 0.0f, {25, 25});
 }
+
+// A camera that jumps up the tower and then sinks (an intro's camera touring from the top down)
+// after the window was put back at the first pipe: the window is built around it, not left
+// empty.
+TEST_F(LookOnTrubs, AWindowPutBackAtTheFirstPipeFollowsACameraGoingDown) {
+    ClassCreatorTrubsRnd* creator = builtTower(200, 0);
+    for (bool byModeChange : {false, true}) {
+        SCOPED_TRACE(byModeChange);
+        moveCameraTo(150.37f);
+        moveCameraTo(149.37f);
+        if (byModeChange)
+            creator->setLimitsLook(creator->limitsLook, -1);
+        else
+            creator->startLookOnTrubs();
+        const Limits window = creator->limitsLook;
+        for (float y = 148.37f; y > 120; y -= 1.0f) {
+            moveCameraTo(y);
+            expectWindow(*creator, y, window);
+            if (HasFailure())
+                return;
+        }
+    }
+}

@@ -23,7 +23,7 @@ TEST(WinLevel, RecordedTapsReachTheNextJumperAndTheLevelEnds) {
                ("pylonix_win_level_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto [code, output] = testsupport::runGame(
-        "--headless --scene AllLevels --frames 800 --replay " PX_TEST_SOURCE_DIR
+        "--headless --scene AllLevels --frames 1000 --replay " PX_TEST_SOURCE_DIR
         "/tests/fixtures/replays/win_house1_level01.txt --report " +
         (dir / "report.json").string());
     ASSERT_EQ(code, 0) << output;
@@ -34,6 +34,14 @@ TEST(WinLevel, RecordedTapsReachTheNextJumperAndTheLevelEnds) {
     // The level ended: its track was played out and the next level's climb plays.
     EXPECT_EQ(report["fragment"]["playersOver"], 1) << report.dump();
     EXPECT_EQ(report["fragment"]["type"], "ClassMoveToJumper");
+    // The first level from its intro to its finale, then the second level's intro and climb.
+    const std::vector<std::string> played = report["fragment"]["played"];
+    EXPECT_EQ(played,
+              (std::vector<std::string>{"Track_house1_level01_000: ClassIntroRotateAround",
+                                        "Track_house1_level01_000: ClassMoveToJumper",
+                                        "Track_house1_level01_000: ClassFragmentPause",
+                                        "Track_house1_level02_045: ClassFragmentCamMoveToHero",
+                                        "Track_house1_level02_045: ClassMoveToJumper"}));
     EXPECT_EQ(report["level"], 1);
     EXPECT_TRUE(report["hero"]["alive"].get<bool>());
     EXPECT_EQ(report["deaths"]["count"], 0);

@@ -1,0 +1,3 @@
+#include "hero/ClassHeroEnergy.h"
+
+PX_REGISTER(ClassHeroEnergy) {}

@@ -1,0 +1,3 @@
+#include "hero/ClassRocketWarhead.h"
+
+PX_REGISTER(ClassRocketWarhead) {}

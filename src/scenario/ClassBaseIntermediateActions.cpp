@@ -1,0 +1,3 @@
+#include "scenario/ClassBaseIntermediateActions.h"
+
+PX_REGISTER(ClassBaseIntermediateActions) {}

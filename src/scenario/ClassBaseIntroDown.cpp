@@ -1,0 +1,3 @@
+#include "scenario/ClassBaseIntroDown.h"
+
+PX_REGISTER(ClassBaseIntroDown) {}

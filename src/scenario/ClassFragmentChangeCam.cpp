@@ -1,0 +1,3 @@
+#include "scenario/ClassFragmentChangeCam.h"
+
+PX_REGISTER(ClassFragmentChangeCam) {}

@@ -1,0 +1,3 @@
+#include "scenario/ClassFragmentFinishComplex.h"
+
+PX_REGISTER(ClassFragmentFinishComplex) {}

@@ -1,0 +1,3 @@
+#include "scenario/ClassIntroCameraViweTrack.h"
+
+PX_REGISTER(ClassIntroCameraViweTrack) {}

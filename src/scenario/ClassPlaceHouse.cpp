@@ -1,0 +1,3 @@
+#include "scenario/ClassPlaceHouse.h"
+
+PX_REGISTER(ClassPlaceHouse) {}

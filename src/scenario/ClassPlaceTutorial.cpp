@@ -1,0 +1,5 @@
+#include "scenario/ClassPlaceTutorial.h"
+
+PX_REGISTER(ClassPlaceTutorial) {
+    PX_FIELD(isFog);
+}

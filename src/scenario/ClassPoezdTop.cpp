@@ -1,0 +1,3 @@
+#include "scenario/ClassPoezdTop.h"
+
+PX_REGISTER(ClassPoezdTop) {}

@@ -1,0 +1,3 @@
+#include "scenario/ClassReactorLampa.h"
+
+PX_REGISTER(ClassReactorLampa) {}

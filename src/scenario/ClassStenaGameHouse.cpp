@@ -1,0 +1,3 @@
+#include "scenario/ClassStenaGameHouse.h"
+
+PX_REGISTER(ClassStenaGameHouse) {}

@@ -1,0 +1,3 @@
+#include "track/ClassBasuka.h"
+
+PX_REGISTER(ClassBasuka) {}

@@ -1,0 +1,3 @@
+#include "track/ClassJumpFishka.h"
+
+PX_REGISTER(ClassJumpFishka) {}
