@@ -31,6 +31,7 @@
 #include "track/ClassRedBlack.h"
 #include "track/ClassShell.h"
 #include "track/ClassSteklo.h"
+#include "track/ClassTarakan.h"
 #include "track/ClassTruba.h"
 
 PX_REGISTER(ClassCreatorTrubsRnd) {
@@ -157,7 +158,18 @@ void ClassCreatorTrubsRnd::startCreate() {
         createLastBeton();
         if (isCreateFinishTruba)
             createFinishTruba();
+    }
+    setUpTarakans();
+    if (needHeight > 0.0f)
         startRoutine(waitHideAllTrubs());
+}
+
+// The cockroaches learn whether they may walk on their pipe, and between which items, once
+// every pipe and item of the tower is in place.
+void ClassCreatorTrubsRnd::setUpTarakans() {
+    for (ClassTarakan* tarakan : object()->getBehavioursInChildren<ClassTarakan>()) {
+        tarakan->setStaticOrDynamic(isTarakanStaticOnRed, isTarakanStaticOnBeton);
+        tarakan->calculateLimitsOnStart();
     }
     finishBuild();
 }

@@ -131,6 +131,7 @@ private:
     bool createTrubaOnUp();
     void createLastBeton();
     void createFinishTruba();
+    void setUpTarakans();
     bool isSwitchingTruba(const ClassTruba& truba) const;
     void activateNextAlgoritm();
     void prepareTruba(ClassTruba& truba);

@@ -10,6 +10,8 @@
 #include "hero/ClassHeroShitFire.h"
 #include "hero/HeroDeathCause.h"
 #include "hero/HeroRig.h"
+#include "modes/ClassStarsManager.h"
+#include "platform/physics/BoxCollider.h"
 #include "track/ClassActionHitMagnit.h"
 #include "track/ClassActionHitRed.h"
 #include "track/ClassActionHitVertolet.h"
@@ -19,6 +21,7 @@
 #include "track/ClassFishka.h"
 #include "track/ClassHandProtector.h"
 #include "track/ClassMagnitSphere.h"
+#include "track/ClassStarUpForTake.h"
 #include "track/ClassVertolet.h"
 
 namespace {
@@ -126,6 +129,16 @@ TEST_F(ItemTouch, EachItemHasItsConsequence) {
              EXPECT_TRUE(h.actionHitProtectorFire->protector->object()->activeSelf());
              EXPECT_FALSE(item->activeSelf());
          }},
+        {"star", "star",
+         [](ClassHeroGameAnimations&) {
+             ClassStarsManager::GetI().deleteAll();
+             ClassStarsManager::GetI().addStar(4);
+         },
+         "",
+         [](ClassHeroGameAnimations&, px::Handle<px::Object> item) {
+             EXPECT_EQ(ClassStarsManager::GetI().allCount(), 5) << "one more in the wallet";
+             EXPECT_EQ(item.get(), nullptr) << "taken away";
+         }},
         {"bazooka lying on a pipe", "bazooka", none, "", nothing},
         {"jump mark", "jump", none, "", nothing},
     };
@@ -159,4 +172,32 @@ TEST_F(ItemTouch, EachItemHasItsConsequence) {
         tapUp();
         step(1);
     }
+}
+
+// The star above a track's top: the hero flying into it takes one star, once, tells the climb,
+// and the star goes nine fixed steps later.
+TEST_F(ItemTouch, TheStarAboveTheTopIsTakenOnceAndGoes) {
+    clearStage();
+    ClassStarsManager::GetI().deleteAll();
+    px::Object* starObject = world.createObject("StarUp");
+    ClassStarUpForTake* star = starObject->addBehaviour<ClassStarUpForTake>();
+    px::Handle<px::Object> starHandle = starObject->handle();
+    step(1);
+    EXPECT_EQ(ClassStarUpForTake::StarUpForTake, star);
+    px::Object* stranger = world.createObject("Shard");
+    px::Object* player = world.createObject("HeroBody");
+    player->setTag("Player");
+    auto* strangerCollider = stranger->addBehaviour<px::BoxCollider>();
+    auto* playerCollider = player->addBehaviour<px::BoxCollider>();
+    star->onTriggerEnter(*strangerCollider);
+    EXPECT_EQ(posts(ClassEventsName::STAR_ON_UP_TAKED), 0u) << "only the hero takes it";
+    star->onTriggerEnter(*playerCollider);
+    star->onTriggerEnter(*playerCollider);
+    EXPECT_EQ(posts(ClassEventsName::STAR_ON_UP_TAKED), 1u);
+    EXPECT_EQ(ClassStarsManager::GetI().allCount(), 1);
+    step(ClassStarUpForTake::kStepsBeforeGone - 1);
+    EXPECT_NE(starHandle.get(), nullptr);
+    step(2);
+    EXPECT_EQ(starHandle.get(), nullptr);
+    EXPECT_EQ(ClassStarUpForTake::StarUpForTake, nullptr);
 }

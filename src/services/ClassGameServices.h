@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// The platform's game services as the game uses them: is the player signed in, report an
+// achievement's progress, report a leaderboard score. Each report answers through its callback
+// whether it went through. The game reaches the one in use through GetI; until a platform's own
+// service is plugged in, that is the local stand-in (ClassLocalGameServices).
+class ClassGameServices {
+public:
+    using Done = std::function<void(bool isSuccess)>;
+
+    // The identifiers, under the names the game gives them.
+    static const std::string achievement_beat_level_10;
+    static const std::string achievement_beat_level_30;
+    static const std::string achievement_beat_level_50;
+    static const std::string achievement_beat_level_80;
+    static const std::string achievement_beat_level_100;
+    static const std::string leaderboard_levels_beaten;
+
+    virtual ~ClassGameServices() = default;
+
+    virtual bool isAuthenticated() const = 0;
+    virtual void reportProgress(const std::string& achievementId, double progress, Done done) = 0;
+    virtual void reportScore(const std::string& leaderboardId, long long score, Done done) = 0;
+
+    // The achievement of a won level; empty for the levels that have none.
+    static const std::string& achievementForLevel(int level);
+
+    static ClassGameServices& GetI();
+    // Puts a platform's service in place (nullptr goes back to the local stand-in); the caller
+    // keeps it alive while it is in use.
+    static void SetI(ClassGameServices* services);
+};

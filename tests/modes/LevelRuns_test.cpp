@@ -1,0 +1,68 @@
+// The level scene played from the outside: a recorded win stores the level, the report tells
+// the stars, the wallet and the highest level won, and the next run starts at the next level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/ClassEventsName.h"
+#include "core/ClassSharePrefs.h"
+#include "platform/store/PrefsStore.h"
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+namespace {
+nlohmann::json readJson(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return nlohmann::json::parse(in);
+}
+}  // namespace
+
+TEST(LevelRuns, AWonLevelIsStoredAndTheNextRunStartsAtTheNextLevel) {
+    px::test::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string common = "--headless --scene AllLevels --data-dir " + dir.path().string() +
+                               " --report " + (dir.path() / "report.json").string();
+    auto [code, output] =
+        testsupport::runGame(common + " --frames 900 --replay " PX_TEST_SOURCE_DIR
+                                      "/tests/fixtures/replays/win_house1_level01.txt");
+    ASSERT_EQ(code, 0) << output;
+    nlohmann::json report = readJson(dir.path() / "report.json");
+    EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1) << report.dump();
+    EXPECT_EQ(report["maxLevelWon"], 0);
+    EXPECT_EQ(report["curLevel"], 1);  // the next level plays on in the same scene
+    EXPECT_EQ(report["wallet"], 0);
+    EXPECT_EQ(report["stars"]["level"], 1);
+    EXPECT_EQ(report["stars"]["target"], 0);  // the second level carries no stars
+
+    testsupport::GameRun second = testsupport::runGame(common + " --frames 10");
+    ASSERT_EQ(second.code, 0) << second.output;
+    report = readJson(dir.path() / "report.json");
+    EXPECT_EQ(report["level"], 1) << report.dump();
+    EXPECT_EQ(report["curLevel"], 1);
+    EXPECT_EQ(report["maxLevelWon"], 0);
+}
+
+// A level with cockroaches, won by recorded taps from its start: the win is stored and the next
+// level's stars are counted against the table as its tower comes.
+TEST(LevelRuns, TheEighthLevelIsWonAndTheNinthCountsItsStars) {
+    px::test::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    {
+        px::PrefsStore store(dir.path());
+        ASSERT_TRUE(store.setInt(ClassSharePrefs::PREF_LEVEL_SELECTED, 7));
+    }
+    auto [code, output] = testsupport::runGame(
+        "--headless --scene AllLevels --frames 1400 --replay " PX_TEST_SOURCE_DIR
+        "/tests/fixtures/replays/win_house1_level08.txt --data-dir " +
+        dir.path().string() + " --report " + (dir.path() / "report.json").string());
+    ASSERT_EQ(code, 0) << output;
+    nlohmann::json report = readJson(dir.path() / "report.json");
+    EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1) << report.dump();
+    EXPECT_EQ(report["deaths"]["count"], 0);
+    EXPECT_EQ(report["maxLevelWon"], 7);
+    EXPECT_EQ(report["curLevel"], 8);
+    EXPECT_EQ(report["stars"]["level"], 8);
+    EXPECT_EQ(report["stars"]["target"], 3);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The level scene from its own data, on a fresh store, stepped one fixed step per frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ClassSharePrefs.h"
+#include "core/NotificationCenter.h"
+#include "generation/ClassComplexManager.h"
+#include "generation/ClassCreatorTrubsRnd.h"
+#include "hero/ClassHeroControlManager.h"
+#include "modes/ClassLevelModeModule.h"
+#include "modes/ClassStarsTakedController.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/scene/Log.h"
+#include "platform/scene/World.h"
+#include "track/ClassTarakan.h"
+
+class LevelSceneRig : public ::testing::Test {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    void SetUp() override {
+        px::AudioEngine::get().restart(px::AudioOutput::None);
+        NotificationCenter::GetI()->clearCallbacks();
+        NotificationCenter::GetI()->resetPostCounts();
+        px::Log::setSink([this](px::Log::Level, std::string_view line) { log.emplace_back(line); });
+        px::Log::setMuted(true);
+        ClassSharePrefs::ClearAll();
+        ClassLevelModeModule::IsLevelWinnedInSession = false;
+    }
+    void TearDown() override {
+        px::Log::setSink(nullptr);
+        px::Log::setMuted(false);
+        NotificationCenter::GetI()->clearCallbacks();
+        ClassSharePrefs::ClearAll();
+    }
+    // The scene at a stored level, up to the moment its track has announced itself.
+    void startAt(int storedLevel) {
+        ClassSharePrefs::LevelSelected(storedLevel);
+        world.loadSceneNow("AllLevels");
+        step(4);
+        module = ClassLevelModeModule::LevelModeModule;
+        manager = ClassHeroControlManager::HeroControlManager;
+        ASSERT_NE(module, nullptr);
+        ASSERT_NE(manager, nullptr);
+    }
+    void step(int fixedSteps) {
+        for (int i = 0; i < fixedSteps; ++i)
+            world.frame(kStep);
+    }
+    void post(const std::string& event, px::Behaviour* arg = nullptr) {
+        NotificationCenter::GetI()->postNotification(event, arg);
+    }
+    uint64_t posts(const std::string& event) const {
+        const auto& counts = NotificationCenter::GetI()->postCounts();
+        auto it = counts.find(event);
+        return it == counts.end() ? 0 : it->second;
+    }
+    bool logged(const std::string& text) const {
+        for (const std::string& l : log)
+            if (l.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+    ClassCreatorTrubsRnd* track() const {
+        return ClassComplexManager::ComplexManager
+                   ? ClassComplexManager::ComplexManager->currentTrack.get()
+                   : nullptr;
+    }
+    // The live cockroaches of the current track.
+    std::vector<ClassTarakan*> liveTarakans() const {
+        std::vector<ClassTarakan*> out;
+        if (ClassCreatorTrubsRnd* t = track())
+            for (ClassTarakan* tarakan : t->object()->getBehavioursInChildren<ClassTarakan>(true))
+                if (!tarakan->isDied)
+                    out.push_back(tarakan);
+        return out;
+    }
+
+    px::World world;
+    std::vector<std::string> log;
+    ClassLevelModeModule* module = nullptr;
+    ClassHeroControlManager* manager = nullptr;
+};
