@@ -35,9 +35,11 @@
 #include "platform/scene/World.h"
 #include "scenario/ClassLevelPlayer.h"
 #include "scenario/ClassMoveToJumper.h"
+#include "services/ClassAdMob.h"
 #include "services/ClassGameServices.h"
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
+#include "ui/ClassPanelContinue.h"
 
 bool ClassLevelModeModule::IsLevelWinnedInSession = false;
 ClassLevelModeModule* ClassLevelModeModule::LevelModeModule = nullptr;
@@ -103,6 +105,9 @@ void ClassLevelModeModule::start() {
     ClassButtonMusic::Init();
     ClassControllerIntroMusic::Init();
     ClassFPS::GetI();  // the developers' counter, when its switch is on
+    // The rewarded advert of the continue offer starts loading with the level.
+    if (ClassAdMob* adverts = ClassAdMob::GetI())
+        adverts->init();
     hideHeightBar();
     subscribe(true);
     startRoutine(startAfterStep());
@@ -414,12 +419,24 @@ void ClassLevelModeModule::decideContinue() {
 }
 
 // The continue panel (pay stars or watch an advert) is cloned under the canvas with the share of
-// the level climbed; until it is in the game no offer can be made and the offer counts as
-// declined.
+// the level climbed; without its template no offer can be made, and the offer counts as declined.
 bool ClassLevelModeModule::openPanelContinue(float percent) {
-    px::logInfo("ClassLevelModeModule", "openPanelContinue", "distPersent", percent, "panel",
-                "none yet: the offer is declined");
-    return false;
+    px::World& world = px::World::get();
+    px::Object* o = prefPanelContinue.empty()
+                        ? nullptr
+                        : world.cloneTemplate(prefPanelContinue.path, canvas.get());
+    ClassPanelContinue* panel = o ? o->getBehaviour<ClassPanelContinue>() : nullptr;
+    if (!panel) {
+        px::logError("ClassLevelModeModule", "openPanelContinue", "distPersent", percent, "problem",
+                     "no continue panel template");
+        if (o)
+            world.destroy(o);
+        return false;
+    }
+    panel->setDist(percent);
+    showPauseButton(false);
+    subscribePanelContinue(true);
+    return true;
 }
 
 void ClassLevelModeModule::subscribePanelContinue(bool isOn) {

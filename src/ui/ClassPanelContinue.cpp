@@ -6,8 +6,8 @@
 #include "core/ClassEventsName.h"
 #include "core/ClassLocalizeText.h"
 #include "core/ClassMusic.h"
-#include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
+#include "modes/ClassStarsManager.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/World.h"
@@ -48,16 +48,13 @@ PX_REGISTER(ClassPanelContinue) {
 
 // ---- the wallet --------------------------------------------------------------------------------
 
-// The stored star total, the wallet's own figure.
 int ClassPanelContinue::starsTotal() const {
-    return std::max(0, ClassSharePrefs::AllStarsCount());
+    return ClassStarsManager::GetI().allCount();
 }
 
-// Lowers the wallet, never below nothing.
+// Stored at once and announced by the wallet; never below nothing.
 void ClassPanelContinue::payStars(int count) {
-    ClassSharePrefs::AllStarsCount(std::max(0, starsTotal() - std::max(0, count)));
-    if (NotificationCenter* bus = NotificationCenter::GetI())
-        bus->postNotification(ClassEventsName::STARS_COUNT_CHANGES);
+    ClassStarsManager::GetI().minusStars(count);
 }
 
 // ---- opening -----------------------------------------------------------------------------------
@@ -88,6 +85,9 @@ void ClassPanelContinue::moveUp(px::Object* o, float dy) {
 }
 
 void ClassPanelContinue::show() {
+    // A choice made before the panel opened has already started its hide: never open it again.
+    if (isChoiceSelected)
+        return;
     if (ClassButtonStarContinue* stars = butStars.get())
         stars->setInteractable(starsTotal() >= starsForContinue);
     isHideProgress = px::PrefsStore::current().getInt(IS_PANEL_CONTINUE_SHOWED, 0) == 0;

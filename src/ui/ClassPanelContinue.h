@@ -72,7 +72,6 @@ private:
     void post(const std::string& name);
     void lockAllButtons();
     void moveUp(px::Object* o, float dy);
-    // The star wallet.
     int starsTotal() const;
     void payStars(int count);
 };

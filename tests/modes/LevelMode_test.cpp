@@ -145,8 +145,8 @@ TEST_F(LevelMode, TheFirstJumpStartsTheGameMusic) {
 }
 
 // After a death: too little climbed since the level's start (or a replay asked for) replays at
-// once; more than the least distance makes the continue offer, which is declined until the
-// continue panel is in the game, so the level replays too.
+// once; more than the least distance opens the continue offer, here declined, so the level
+// replays too.
 struct DeathCase {
     float climbed;
     bool isReplayImidently;
@@ -166,10 +166,16 @@ TEST_P(LevelModeDeath, ReplaysAtOnceUnlessTheHeroClimbedFarEnough) {
     dying->diedController->willFail();
     dying->diedController->breakAllHero(dying->object()->position(), 0.0f);
     const uint64_t created = posts(ClassEventsName::NEW_HERO_CREATED);
-    for (int i = 0; i < 400 && posts(ClassEventsName::NEW_HERO_CREATED) == created; ++i)
+    bool wasOffered = false;
+    for (int i = 0; i < 400 && posts(ClassEventsName::NEW_HERO_CREATED) == created; ++i) {
         step(1);
+        if (ClassPanelContinue* offer = openOffer()) {
+            wasOffered = true;
+            offer->pressToClose();
+        }
+    }
     EXPECT_EQ(posts(ClassEventsName::NEW_HERO_CREATED), created + 1);
-    EXPECT_EQ(logged("ClassLevelModeModule openPanelContinue"), c.isOffer);
+    EXPECT_EQ(wasOffered, c.isOffer);
     ASSERT_NE(manager->hero.get(), nullptr);
     EXPECT_NE(manager->hero.get(), dying);
     EXPECT_EQ(manager->hero->object()->position(), manager->startLevelPosition);

@@ -16,6 +16,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 #include "track/ClassTarakan.h"
+#include "ui/ClassPanelContinue.h"
 
 class LevelSceneRig : public ::testing::Test {
 protected:
@@ -79,8 +80,23 @@ protected:
         return out;
     }
 
+    // The continue offer once it rests open (its show takes under 30 fixed steps), else none.
+    ClassPanelContinue* openOffer() {
+        for (px::Object* root : world.roots())
+            if (auto* offer = root->getBehaviourInChildren<ClassPanelContinue>()) {
+                if (offerSeen_.get() != offer) {
+                    offerSeen_ = offer;
+                    offerAge_ = 0;
+                }
+                return ++offerAge_ > 30 && !offer->isChoiceSelected ? offer : nullptr;
+            }
+        return nullptr;
+    }
+
     px::World world;
     std::vector<std::string> log;
+    px::Handle<ClassPanelContinue> offerSeen_;
+    int offerAge_ = 0;
     ClassLevelModeModule* module = nullptr;
     ClassHeroControlManager* manager = nullptr;
 };
