@@ -88,6 +88,19 @@ TEST(PanelContinue, AnOfferCutShortBeforeItHasOpenedCountsAsNotSeen) {
     EXPECT_EQ(px::PrefsStore::current().getInt(ClassPanelContinue::IS_PANEL_CONTINUE_SHOWED), 0);
 }
 
+TEST(PanelContinue, AChoiceMadeBeforeTheOfferOpenedKeepsItFromOpening) {
+    ContinueScene s;
+    ClassSharePrefs::AllStarsCount(0);
+    px::Object* o = s.scene.world.cloneTemplate("templates/ui/panelContinue", s.scene.canvasObject);
+    s.panelHandle = o->getBehaviour<ClassPanelContinue>();
+    s.steps(1);
+    s.panel()->pressToClose();
+    s.seconds(2);
+    EXPECT_EQ(s.declines(), 1);
+    EXPECT_EQ(s.count(ClassEventsName::PANEL_CONTINUE_HIDED), 1);
+    EXPECT_EQ(s.panel(), nullptr);
+}
+
 TEST(PanelContinue, AfterAChoiceEveryOtherChoiceDoesNothing) {
     ContinueScene s;
     s.open(30, false);
