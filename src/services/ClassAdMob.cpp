@@ -102,6 +102,6 @@ void ClassAdMob::testVisibleConsol() {
     if (!ClassFlags::IsDebugAdMob)
         return;
     const ClassAdMobeReward* holder = adMobeReward.get();
-    px::logInfo("ClassAdMob", "testVisibleConsol", "isInitialized", isInitialized,
-                "isLoaded", holder && holder->isRewardedAdLoaded());
+    px::logInfo("ClassAdMob", "testVisibleConsol", "isInitialized", isInitialized, "isLoaded",
+                holder && holder->isRewardedAdLoaded());
 }

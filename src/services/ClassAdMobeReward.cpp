@@ -72,8 +72,8 @@ void ClassAdMobeReward::handleOnAdLoaded() {
 }
 
 void ClassAdMobeReward::handleOnAdFailedToLoad(const std::string& error) {
-    px::logInfo("ClassAdMobeReward", "HandleOnAdFailedToLoad! ", "error", error,
-                "retryAfter", delayLoadAfterFailed);
+    px::logInfo("ClassAdMobeReward", "HandleOnAdFailedToLoad! ", "error", error, "retryAfter",
+                delayLoadAfterFailed);
     ClassDelay::delaySecondCallBack(this, delayLoadAfterFailed,
                                     {this, &ClassAdMobeReward::createAndLoad});
 }
@@ -99,8 +99,8 @@ void ClassAdMobeReward::tryShowAd() {
         lastTimeAdsShowed = float(px::World::get().unscaledTime());
         return;
     }
-    px::logInfo("ClassAdMobeReward", "tryShowAd",
-                "result", rewardedAd ? "not loaded!" : "rewardedAd==null!");
+    px::logInfo("ClassAdMobeReward", "tryShowAd", "result",
+                rewardedAd ? "not loaded!" : "rewardedAd==null!");
     post(ON_REWARD_AD_FAILED_TO_SHOW);
 }
 
