@@ -37,7 +37,10 @@ TEST_P(QuietLogs, SaysWhatHappensOnceAndNothingAsAnError) {
     std::string args = c.args;
     if (size_t at = args.find("DIR"); at != std::string::npos)
         args.replace(at, 3, dir.path().string());
-    testsupport::GameRun r = testsupport::runGame(args, c.environment);
+    // A session's runtime folder of its own: without one, the desktop's sound and window
+    // libraries complain on stderr, which is the machine's business, not the game's.
+    std::string environment = "XDG_RUNTIME_DIR=" + dir.path().string() + " " + c.environment;
+    testsupport::GameRun r = testsupport::runGame(args, environment);
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(linesWith(r.output, "error:").empty()) << r.output;
     EXPECT_EQ(int(linesWith(r.output, "warning:").size()), c.warnings) << r.output;
