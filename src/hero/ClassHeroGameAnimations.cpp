@@ -44,6 +44,13 @@ namespace {
         h["alive"] = !(died && died->isWillDie);
         h["pos"] = px::ReportValue::Array{p.x, p.y, p.z};
         h["handsClosed"] = tap && tap->isHandsClose;
+        // Where he stands on the object that carries him (a track once a level plays).
+        px::Object* o = hero->object();
+        glm::vec3 lp = o->localPosition();
+        glm::vec3 la = o->localEulerAngles();
+        h["parent"] = o->parent() ? o->parent()->name() : std::string();
+        h["localPos"] = px::ReportValue::Array{lp.x, lp.y, lp.z};
+        h["localAngles"] = px::ReportValue::Array{la.x, la.y, la.z};
     });
     return true;
 }();

@@ -9,6 +9,7 @@
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "generation/ClassTrubaJumper.h"
 #include "hero/ClassDiedController.h"
+#include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
 #include "platform/physics/Rigidbody.h"
@@ -176,6 +177,7 @@ void ClassMoveToJumper::endJumperRotating() {
 
 void ClassMoveToJumper::endCamRotating() {
     putHeroUnderEndJumper(true);
+    putHeroOnNewTrackStart();
     camFixTraking();
     freezeHeroAxesFor(false);
     letHeroTap(true);
@@ -302,6 +304,20 @@ void ClassMoveToJumper::putHeroUnderEndJumper(bool isUnderItsTrack) {
         if (ClassCreatorTrubsRnd* t = j->track.get())
             parent = t->object();
     h->object()->setParent(parent, true);
+}
+
+// The turn carries the hero with the plate: he arrives in the new track's axes wherever the
+// climb left him, below the plate's top and beyond the reach of his hands (the climb drifts him
+// away from the pipes). He is put where a start of that level puts him, on its first pipe, so
+// the next level plays from the same place whether it is reached or started.
+void ClassMoveToJumper::putHeroOnNewTrackStart() {
+    ClassHeroGameAnimations* h = hero.get();
+    ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    if (!h || !manager)
+        return;
+    px::Object* o = h->object();
+    o->setLocalEulerAngles(manager->startRotationOnTrack);
+    o->setLocalPosition(manager->startPlaceOnTrack + glm::vec3(0.0f, manager->addToStartY, 0.0f));
 }
 
 void ClassMoveToJumper::setEndJumperRotatingResultToCamAngle() {

@@ -64,6 +64,7 @@ private:
     bool startJumperIsHorizontal() const;
     void hideRailings(bool isStart, bool isEnd);
     void putHeroUnderEndJumper(bool isUnderItsTrack);
+    void putHeroOnNewTrackStart();
     void setEndJumperRotatingResultToCamAngle();
     void activateEndJumper(bool isWithCallback);
     void freezeHeroAxesFor(bool isStartJumper);

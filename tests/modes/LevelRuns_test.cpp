@@ -66,3 +66,39 @@ TEST(LevelRuns, TheEighthLevelIsWonAndTheNinthCountsItsStars) {
     EXPECT_EQ(report["stars"]["level"], 8);
     EXPECT_EQ(report["stars"]["target"], 3);
 }
+
+// A turned jumper hands the hero over to its track where a start of that level puts him: on the
+// first pipe, facing it from the same distance, not under the plate out of his hands' reach.
+TEST(LevelRuns, TheTurnedJumperHandsTheHeroOverWhereTheNextLevelStarts) {
+    px::test::TempDir reached;
+    px::test::TempDir started;
+    ASSERT_FALSE(reached.path().empty());
+    ASSERT_FALSE(started.path().empty());
+    {
+        px::PrefsStore store(started.path());
+        ASSERT_TRUE(store.setInt(ClassSharePrefs::PREF_LEVEL_SELECTED, 1));
+    }
+    auto run = [](const px::test::TempDir& dir, const std::string& more) {
+        testsupport::GameRun r =
+            testsupport::runGame("--headless --scene AllLevels --data-dir " + dir.path().string() +
+                                 " --report " + (dir.path() / "report.json").string() + " " + more);
+        EXPECT_EQ(r.code, 0) << r.output;
+        return readJson(dir.path() / "report.json");
+    };
+    nlohmann::json afterTurn = run(reached, "--frames 1000 --replay " PX_TEST_SOURCE_DIR
+                                            "/tests/fixtures/replays/win_house1_level01.txt");
+    nlohmann::json atStart = run(started, "--frames 150");
+    ASSERT_EQ(afterTurn["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1)
+        << afterTurn.dump();
+    ASSERT_EQ(afterTurn["angle"], 45);
+    ASSERT_EQ(atStart["angle"], 45);
+    EXPECT_EQ(afterTurn["hero"]["parent"], "Track_house1_level02_045");
+    EXPECT_EQ(afterTurn["hero"]["parent"], atStart["hero"]["parent"]);
+    for (const char* key : {"localPos", "localAngles"})
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(afterTurn["hero"][key][i].get<double>(),
+                        atStart["hero"][key][i].get<double>(), 1e-3)
+                << key << " " << i << "\n"
+                << afterTurn["hero"].dump() << "\n"
+                << atStart["hero"].dump();
+}
