@@ -130,14 +130,16 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 in vec3 vDirect;
 in vec4 vShadowCoord;
-// A 3 x 3 of filtered lookups (each one blends four texels): soft edges for nine fetches.
+// Four filtered lookups a texel apart (each one blends four texels): a soft edge three texels
+// wide for four fetches, which a software GL can afford where nine were too many.
 float lightLeft() {
     vec3 c = vShadowCoord.xyz / vShadowCoord.w;
     float sum = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            sum += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z - 0.001));
-    return sum / 9.0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            sum += texture(uShadowMap,
+                           vec3(c.xy + (vec2(x, y) - 0.5) * uShadowTexel, c.z - 0.001));
+    return sum * 0.25;
 }
 #endif
 void main() {
