@@ -134,7 +134,9 @@ FrameStats GlRenderer::draw(const DrawList& list, glm::ivec2 targetSize, const P
     meshes_.dropUnused();
     int fog = int(fogProgramOf(list.fog));
     fog_ = fog;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer_);
+    // The shadow pass draws into its map and binds the target again after.
+    if (shadows_)
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer_);
     meshProgram_ = &meshPrograms_[fog];
     particleProgram_ = &particlePrograms_[fog];
     clearTarget(targetSize, area, list);
