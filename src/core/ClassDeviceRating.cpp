@@ -62,8 +62,12 @@ void ClassDeviceRating::SetRating() {
     }
     IsDone = true;
     // Smooth edges where the device can afford them: multisampling fills four samples a pixel.
-    if (px::Renderer* renderer = px::Renderer::current())
+    if (px::Renderer* renderer = px::Renderer::current()) {
         renderer->setMultisamples(Rating == STANDART ? kStandartSamples : 1);
+        // The main light's shadow map costs a depth pass and nine lookups a pixel: the standard
+        // look has it, the lighter looks keep the blob shadow alone.
+        renderer->setShadows(Rating == STANDART);
+    }
     px::logInfo("ClassDeviceRating", "SetRating", "Rating", Rating);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/GlRenderer.h"
 
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/render/GlShaderSources.h"
@@ -13,6 +15,12 @@ constexpr size_t kInstanceFloats = 33;
 constexpr GLsizei kInstanceStride = GLsizei(kInstanceFloats * sizeof(float));
 // One particle corner: position (3), corner (2), colour (4); six corners a particle.
 constexpr size_t kParticleFloats = 9;
+// The shadow map covers a square of the camera's neighbourhood, centred this far along its
+// view (the hero hangs about 15 units out), and the light's depth over this much of the scene.
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowFocus = 15.0f;
+constexpr float kShadowHalfWidth = 12.0f;
+constexpr float kShadowDepth = 80.0f;
 
 void appendInstance(std::vector<float>& out, const DrawList::Instance& inst) {
     const float* m = glm::value_ptr(inst.model);
@@ -93,10 +101,42 @@ bool GlRenderer::init(std::string& error) {
     return true;
 }
 
+bool GlRenderer::setShadows(bool on, std::string& error) {
+    if (!on || shadowMap_.ready()) {
+        shadows_ = on;
+        return true;
+    }
+    shadows_ = false;
+    for (int i = 0; i < shaders::kFogPrograms; ++i) {
+        auto fog = shaders::FogProgram(i);
+        if (!shadowMeshPrograms_[i].build(shaders::meshVertex(fog, true).c_str(),
+                                          shaders::meshFragment(fog, true).c_str(), error))
+            return false;
+    }
+    if (!depthProgram_.build(shaders::depthVertex().c_str(), shaders::depthFragment().c_str(),
+                             error))
+        return false;
+    if (!shadowMap_.create(kShadowMapSize, error))
+        return false;
+    shadows_ = true;
+    return true;
+}
+
+int GlRenderer::shadowLightOf(const DrawList& list) {
+    for (size_t i = 0; i < list.lights.size(); ++i)
+        if (list.lights[i].type == LightType::Directional)
+            return int(i);
+    return -1;
+}
+
 FrameStats GlRenderer::draw(const DrawList& list, glm::ivec2 targetSize, const PixelRect& area) {
     FrameStats stats;
     meshes_.dropUnused();
     int fog = int(fogProgramOf(list.fog));
+    fog_ = fog;
+    // The shadow pass draws into its map and binds the target again after.
+    if (shadows_)
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer_);
     meshProgram_ = &meshPrograms_[fog];
     particleProgram_ = &particlePrograms_[fog];
     clearTarget(targetSize, area, list);
@@ -165,8 +205,12 @@ void GlRenderer::drawSky(const DrawList::Pass& pass) {
 
 void GlRenderer::drawPass(const DrawList& list, const DrawList::Pass& pass, FrameStats& stats) {
     ++stats.passes;
-    clearPass(pass);
     std::vector<size_t> firsts = uploadInstances(pass);
+    int light = shadows_ && !pass.opaque.empty() ? shadowLightOf(list) : -1;
+    meshProgram_ = light >= 0 ? &shadowMeshPrograms_[fog_] : &meshPrograms_[fog_];
+    if (light >= 0)
+        drawShadowPass(list, pass, light, firsts, stats);
+    clearPass(pass);
 
     meshProgram_->use();
     setSceneUniforms(*meshProgram_, list, pass);
@@ -183,6 +227,62 @@ void GlRenderer::drawPass(const DrawList& list, const DrawList::Pass& pass, Fram
         drawGroup(group, firsts[g++], stats);
     }
     drawParticles(list, pass, stats);
+}
+
+void GlRenderer::drawShadowPass(const DrawList& list, const DrawList::Pass& pass, int light,
+                                const std::vector<size_t>& firsts, FrameStats& stats) {
+    glm::vec3 forward = -glm::vec3(pass.view[0][2], pass.view[1][2], pass.view[2][2]);
+    glm::vec3 centre = pass.position + forward * kShadowFocus;
+    glm::vec3 travel = glm::normalize(list.lights[size_t(light)].direction);
+    glm::vec3 up = std::abs(travel.y) > 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    glm::mat4 view = glm::lookAt(centre - travel * (kShadowDepth * 0.5f), centre, up);
+    glm::mat4 projection = glm::ortho(-kShadowHalfWidth, kShadowHalfWidth, -kShadowHalfWidth,
+                                      kShadowHalfWidth, 0.0f, kShadowDepth);
+    glm::mat4 lightViewProjection = projection * view;
+
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap_.framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, shadowMap_.size(), shadowMap_.size());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    // Both faces cast, so thin plates and the hero's open boxes leave no holes; the offset keeps
+    // a surface from shadowing itself.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    depthProgram_.use();
+    glUniformMatrix4fv(depthProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection));
+    size_t g = 0;
+    for (const DrawList::Group& group : pass.opaque) {
+        const MeshData::Submesh& sub = group.mesh->submeshes[size_t(group.submesh)];
+        const GlMeshCache::Entry& entry = meshes_.get(group.mesh);
+        glBindVertexArray(entry.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        pointInstanceAttributes(firsts[g++]);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(size_t(sub.firstIndex) * sizeof(uint32_t)),
+                                GLsizei(group.instances.size()));
+        ++stats.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(targetFramebuffer_));
+
+    // From the light's clip space to the map's texture coordinates and depth.
+    glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                          glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    glm::mat4 shadowMatrix = toTexture * lightViewProjection;
+    meshProgram_->use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glUniform1i(meshProgram_->uniform("uShadowMap"), 0);
+    glUniform1f(meshProgram_->uniform("uShadowTexel"), 1.0f / float(shadowMap_.size()));
+    glUniform1i(meshProgram_->uniform("uShadowLight"), light);
+    glUniformMatrix4fv(meshProgram_->uniform("uShadowMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(shadowMatrix));
 }
 
 void GlRenderer::setSceneUniforms(GlProgram& program, const DrawList& list,
@@ -302,6 +402,7 @@ void GlRenderer::drawParticles(const DrawList& list, const DrawList::Pass& pass,
 
 void GlRenderer::finishState(const PixelRect& area) {
     glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

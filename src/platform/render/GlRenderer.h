@@ -11,6 +11,7 @@
 #include "platform/render/GlMeshCache.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlShaderSources.h"
+#include "platform/render/GlShadowMap.h"
 
 namespace px {
 
@@ -33,6 +34,11 @@ public:
     // the viewport on `area`, depth test, blending and culling off, for whatever draws next
     // (the UI).
     FrameStats draw(const DrawList& list, glm::ivec2 targetSize, const PixelRect& area);
+    // The main light's shadow map (the standard look); its programs and picture are made the
+    // first time it is asked for, so a run without it pays nothing. False with a message when
+    // GL cannot make them (the frames are then drawn without).
+    bool setShadows(bool on, std::string& error);
+    bool shadows() const { return shadows_; }
 
 private:
     void clearTarget(glm::ivec2 targetSize, const PixelRect& area, const DrawList& list);
@@ -47,12 +53,24 @@ private:
     void setBlend(BlendMode mode);
     void drawParticles(const DrawList& list, const DrawList::Pass& pass, FrameStats& stats);
     void finishState(const PixelRect& area);
+    // The first directional light of the list (the scene's main light), or -1.
+    static int shadowLightOf(const DrawList& list);
+    // Draws the depth of the pass's opaque groups from the shadow light into the shadow map
+    // and sets the mesh program's shadow uniforms; the target framebuffer is bound again after.
+    void drawShadowPass(const DrawList& list, const DrawList::Pass& pass, int light,
+                        const std::vector<size_t>& firsts, FrameStats& stats);
 
     // One of each per fog mode (see GlShaderSources.h); the current pass's pair below.
     GlProgram meshPrograms_[shaders::kFogPrograms];
     GlProgram particlePrograms_[shaders::kFogPrograms];
     GlProgram skyProgram_;
     GLuint skyArray_ = 0;
+    GlProgram shadowMeshPrograms_[shaders::kFogPrograms];
+    GlProgram depthProgram_;
+    GlShadowMap shadowMap_;
+    bool shadows_ = false;
+    GLint targetFramebuffer_ = 0;
+    int fog_ = 0;
     GlProgram* meshProgram_ = nullptr;
     GlProgram* particleProgram_ = nullptr;
     GlMeshCache meshes_;

@@ -2,8 +2,9 @@
 
 namespace px::shaders {
 namespace {
-std::string header(FogProgram fog) {
-    return "#version 330 core\n#define FOG_MODE " + std::to_string(int(fog)) + "\n";
+std::string header(FogProgram fog, bool shadows = false) {
+    return "#version 330 core\n#define FOG_MODE " + std::to_string(int(fog)) +
+           "\n#define SHADOWS " + (shadows ? "1" : "0") + "\n";
 }
 
 // Fog thickens with the depth along the camera's view (planar fog). That depth is linear across
@@ -70,12 +71,28 @@ uniform vec4 uLightVector[kMaxLights];  // w 0: direction towards the light; w 1
 uniform vec4 uLightColor[kMaxLights];   // rgb: colour times intensity; a: range
 out vec4 vColor;
 out float vFog;
+#if SHADOWS
+// The main light's share is kept apart, for the fragment stage to take away where the shadow
+// map says something stands between the light and the surface.
+uniform int uShadowLight;
+uniform mat4 uShadowMatrix;
+out vec3 vDirect;
+out vec4 vShadowCoord;
+#endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vec3 colour = aColor.rgb;
+#if SHADOWS
+    vDirect = vec3(0.0);
+    vShadowCoord = uShadowMatrix * world;
+#endif
     if (uLit == 1) {
         vec3 n = normalize(mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal);
         vec3 light = uAmbient * mix(uAmbientGround, 1.0, n.y * 0.5 + 0.5);
+#if SHADOWS
+        // Looked up a little off the surface, so a lit face never shadows itself (acne).
+        vShadowCoord = uShadowMatrix * vec4(world.xyz + n * 0.08, 1.0);
+#endif
         for (int i = 0; i < uLightCount; ++i) {
             vec3 l = uLightVector[i].xyz;
             float falloff = 1.0;
@@ -86,7 +103,14 @@ void main() {
                 float k = clamp(1.0 - (d * d) / (uLightColor[i].a * uLightColor[i].a), 0.0, 1.0);
                 falloff = k * k;
             }
-            light += uLightColor[i].rgb * max(dot(n, l), 0.0) * falloff;
+            vec3 share = uLightColor[i].rgb * max(dot(n, l), 0.0) * falloff;
+#if SHADOWS
+            if (i == uShadowLight) {
+                vDirect = aColor.rgb * share;
+                continue;
+            }
+#endif
+            light += share;
         }
         colour *= light;
     }
@@ -101,8 +125,29 @@ uniform int uAdditive;
 in vec4 vColor;
 in float vFog;
 out vec4 fragColor;
+#if SHADOWS
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+in vec3 vDirect;
+in vec4 vShadowCoord;
+// Four filtered lookups a texel apart (each one blends four texels): a soft edge three texels
+// wide for four fetches, which a software GL can afford where nine were too many.
+float lightLeft() {
+    vec3 c = vShadowCoord.xyz / vShadowCoord.w;
+    float sum = 0.0;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            sum += texture(uShadowMap,
+                           vec3(c.xy + (vec2(x, y) - 0.5) * uShadowTexel, c.z - 0.001));
+    return sum * 0.25;
+}
+#endif
 void main() {
-    fragColor = vec4(applyFog(vColor.rgb, vFog, uAdditive == 1), vColor.a);
+    vec3 colour = vColor.rgb;
+#if SHADOWS
+    colour += vDirect * lightLeft();
+#endif
+    fragColor = vec4(applyFog(colour, vFog, uAdditive == 1), vColor.a);
 }
 )";
 
@@ -158,7 +203,32 @@ void main() {
     fragColor = vec4(mix(uSky, uHorizon.rgb, uHorizon.a * (1.0 - t) * (1.0 - t)), 1.0);
 }
 )";
+// The shadow pass: the depth of what casts, seen from the main light.
+const char* const kDepthVertex = R"(
+#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kDepthFragment = R"(
+#version 330 core
+void main() {}
+)";
 }  // namespace
+
+std::string depthVertex() {
+    return kDepthVertex;
+}
+std::string depthFragment() {
+    return kDepthFragment;
+}
 
 std::string skyVertex() {
     return kSkyVertex;
@@ -167,11 +237,11 @@ std::string skyFragment() {
     return kSkyFragment;
 }
 
-std::string meshVertex(FogProgram fog) {
-    return header(fog) + kFogVertex + kMeshVertex;
+std::string meshVertex(FogProgram fog, bool shadows) {
+    return header(fog, shadows) + kFogVertex + kMeshVertex;
 }
-std::string meshFragment(FogProgram fog) {
-    return header(fog) + kFogFragment + kMeshFragment;
+std::string meshFragment(FogProgram fog, bool shadows) {
+    return header(fog, shadows) + kFogFragment + kMeshFragment;
 }
 std::string particleVertex(FogProgram fog) {
     return header(fog) + kFogVertex + kParticleVertex;

@@ -13,8 +13,11 @@ enum class FogProgram { Off = 0, Linear = 1, Exponential = 2, ExponentialSquared
 constexpr int kFogPrograms = 4;
 
 // Lit or unlit meshes, drawn instanced: per-instance model and normal matrices and colours.
-std::string meshVertex(FogProgram fog);
-std::string meshFragment(FogProgram fog);
+// shadows: the main light's share is darkened by the shadow map (the standard look).
+std::string meshVertex(FogProgram fog, bool shadows = false);
+std::string meshFragment(FogProgram fog, bool shadows = false);
+std::string depthVertex();
+std::string depthFragment();
 // Particles: camera-facing quads made on the CPU, drawn as soft round spots.
 std::string particleVertex(FogProgram fog);
 std::string particleFragment(FogProgram fog);

@@ -6,6 +6,7 @@
 #include "platform/render/GlMultisampleTarget.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/PngRowWriter.h"
+#include "platform/scene/Log.h"
 
 namespace px {
 namespace {
@@ -77,6 +78,18 @@ void Renderer::draw(const DrawList& list) {
 
 void Renderer::setMultisamples(int samples) {
     samples_ = std::max(samples, 1);
+}
+
+void Renderer::setShadows(bool on) {
+    std::string error;
+    if (!gl_->setShadows(on, error) && !shadowsRefused_) {
+        shadowsRefused_ = true;
+        logError("Renderer", "setShadows", "error", error);
+    }
+}
+
+bool Renderer::shadows() const {
+    return gl_->shadows();
 }
 
 std::optional<Image> Renderer::capture(glm::ivec2 size, const PixelRect& area,

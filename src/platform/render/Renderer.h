@@ -54,6 +54,11 @@ public:
     // that many samples; GL's limit caps it). The device rating sets it.
     void setMultisamples(int samples);
     int multisamples() const { return samples_; }
+    // The main light's shadow map over the camera's neighbourhood (the device rating turns it
+    // on for the standard look). Made the first time; when GL cannot make it, it is logged
+    // once and the frames are drawn without.
+    void setShadows(bool on);
+    bool shadows() const;
     // Waits until GL has finished every command given (benchmarks time whole frames with it).
     void finish();
 
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<GlRenderer> gl_;
     std::unique_ptr<GlMultisampleTarget> multisample_;
     int samples_ = 1;
+    bool shadowsRefused_ = false;
     Target window_;
     std::optional<Target> capturing_;
     std::string description_;

@@ -220,3 +220,40 @@ TEST_F(Pictures, MultisamplingSmoothsAnEdgeAndOneSampleLeavesItHard) {
     EXPECT_GT(partlyCovered(4), 100);  // the pixels along the slanting edges
     px::Renderer::current()->setMultisamples(1);
 }
+
+TEST_F(Pictures, TheMainLightsShadowMapDarkensWhatACasterHidesOnlyWhenShadowsAreOn) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    px::Camera* camera = addCamera(world, "Camera", {0, 10, -2}, {75, 0, 0});
+    camera->backgroundColor = {0, 0, 0, 1};
+    auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+    settings->ambientColor = {0.2f, 0.2f, 0.2f, 1};
+    // The light falls at 45 degrees away from the camera: the shadow of a box two units above
+    // the floor lands two units beyond its foot, where the camera sees the floor past the box.
+    addLight(world, "Sun", px::LightType::Directional, {0, 0, 0}, {45, 0, 0}, 1.0f);
+    addMesh(world, "Floor", "meshes/box", {0, -0.1f, 0}, colour({0.8f, 0.8f, 0.8f, 1}),
+            {12, 0.2f, 12});
+    addMesh(world, "Caster", "meshes/box", {0, 2, 0}, colour({0.8f, 0.2f, 0.2f, 1}),
+            {0.8f, 0.8f, 0.8f});
+    const glm::vec2 size{540, 960};
+    auto at = [&](const px::Image& image, glm::vec3 point) {
+        glm::vec3 v = camera->worldToViewportPoint(point, size);
+        return image.pixel(int(v.x), int(size.y) - 1 - int(v.y));
+    };
+    const glm::vec3 shadowed{0, 0, 2};
+    const glm::vec3 lit{3, 0, 2};
+
+    px::Renderer::current()->setShadows(true);
+    ASSERT_TRUE(px::Renderer::current()->shadows());
+    std::string error;
+    std::optional<px::Image> image = px::Screenshot::capture(world, error);
+    ASSERT_TRUE(image) << error;
+    // Only the ambient light is left in the shadow: a quarter or so of the lit floor.
+    EXPECT_LT(brightness(at(*image, shadowed)) * 2, brightness(at(*image, lit)))
+        << describe(at(*image, shadowed)) << " against " << describe(at(*image, lit));
+
+    px::Renderer::current()->setShadows(false);
+    image = px::Screenshot::capture(world, error);
+    ASSERT_TRUE(image) << error;
+    EXPECT_NEAR(brightness(at(*image, shadowed)), brightness(at(*image, lit)), 6)
+        << describe(at(*image, shadowed)) << " against " << describe(at(*image, lit));
+}
