@@ -140,6 +140,7 @@ void ClassMoveToJumper::rotateOrEnd(bool isNeedCloseHand, bool isNeedPauseBefore
     putCubesUnderEndJumper();
     if (!endJumperTurns()) {
         putHeroUnderEndJumper(true);
+        putHeroOnNewTrackStart();
         letHeroTap(true);
         setEndJumperRotatingResultToCamAngle();
         activateEndJumper(false);
@@ -308,8 +309,9 @@ void ClassMoveToJumper::putHeroUnderEndJumper(bool isUnderItsTrack) {
 
 // The turn carries the hero with the plate: he arrives in the new track's axes wherever the
 // climb left him, below the plate's top and beyond the reach of his hands (the climb drifts him
-// away from the pipes). He is put where a start of that level puts him, on its first pipe, so
-// the next level plays from the same place whether it is reached or started.
+// away from the pipes). A jumper that does not turn leaves him where the climb ended too, under
+// the next plate. Either way he is put where a start of that level puts him, on its first pipe,
+// so the next level plays from the same place whether it is reached or started.
 void ClassMoveToJumper::putHeroOnNewTrackStart() {
     ClassHeroGameAnimations* h = hero.get();
     ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;

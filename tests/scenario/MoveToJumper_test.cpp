@@ -89,6 +89,12 @@ TEST_F(MoveToJumper, AJumperThatDoesNotTurnTakesTheHeroOverAtOnce) {
     EXPECT_EQ(events->seen, (std::vector<std::string>{kTouch, kOver}));
     EXPECT_EQ(heroNow->object()->parent(), nextTrack());
     EXPECT_TRUE(heroNow->tapController->isAllowMouseMode);
+    // He starts the next track where a start of its level puts him, not under its plate.
+    const ClassHeroControlManager* m = manager();
+    const glm::vec3 start = m->startPlaceOnTrack + glm::vec3(0.0f, m->addToStartY, 0.0f);
+    const glm::vec3 at = heroNow->object()->localPosition();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(at[i], start[i], 1e-4f) << i;
 }
 
 // A hero thrown far past the jumper is put back at its height; the jumper turns after a pause,
