@@ -1,5 +1,7 @@
 #include "scenario/ClassBaseLevelIntro.h"
 
+#include <algorithm>
+
 #include "camera/ClassCamera.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
@@ -8,6 +10,7 @@
 #include "hero/ClassHeroGameAnimations.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
+#include "platform/tween/Tweens.h"
 
 namespace {
 const std::string kTapDown = "EVENT_TAP_DOWN";
@@ -123,4 +126,15 @@ void ClassBaseLevelIntro::trackLooksFrom(px::Object* camera) {
     track->cam = camera->handle();
     track->setLimitsLook(track->limitsLook, -1);
     track->lastLocalCamY = track->curLocalCamY;
+}
+
+void ClassBaseLevelIntro::flyCameraToGamePlace(px::Object* camera, const px::Object* place,
+                                               float duration, float pauseBeforeTurn,
+                                               px::Ease turnEase, px::Ease moveEase,
+                                               px::Callback arrived) {
+    const float pause = std::clamp(pauseBeforeTurn, 0.0f, duration);
+    px::Tweens::rotate(camera, place->eulerAngles(), duration - pause,
+                       {.ease = turnEase, .delay = pause});
+    px::Tweens::move(camera, place->position(), duration,
+                     {.ease = moveEase, .onComplete = std::move(arrived)});
 }

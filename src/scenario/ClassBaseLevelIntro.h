@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene/Callback.h"
+#include "platform/tween/Ease.h"
 #include "scenario/ClassSelectCamModeLookToHero.h"
 
 // An intro: it shows the hero or the track until the player taps (or its hint closes), then
@@ -28,6 +30,12 @@ protected:
     // The camera whose height decides which pipes of the track are shown.
     void trackLooksFrom(px::Object* camera);
     static void setIntroCameraOn(px::Object* introCamera, bool isOn);
+    // Flies the intro's camera to the game camera's place in `duration` seconds; it starts
+    // turning `pauseBeforeTurn` seconds in (held within the flight) and ends turned when it
+    // arrives, then calls `arrived`.
+    static void flyCameraToGamePlace(px::Object* camera, const px::Object* place, float duration,
+                                     float pauseBeforeTurn, px::Ease turnEase, px::Ease moveEase,
+                                     px::Callback arrived);
     // True once the intro has announced its end; a second end is dropped.
     bool isOverplayed_ = false;
     void unsubscribeTap();

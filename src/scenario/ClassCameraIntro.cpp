@@ -1,7 +1,5 @@
 #include "scenario/ClassCameraIntro.h"
 
-#include <algorithm>
-
 #include "camera/ClassCamera.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Object.h"
@@ -61,11 +59,9 @@ void ClassCameraIntro::camMoveToHero_OVERPLAY(px::Behaviour*) {
         arrivedAtGamePlace();
         return;
     }
-    const float pause = std::clamp(pauseStartRotateToGamePlace, 0.0f, speedMoveToGamePlace);
-    px::Tweens::rotate(cam, place->eulerAngles(), speedMoveToGamePlace - pause,
-                       {.ease = px::Ease::InOutSine, .delay = pause});
-    px::Tweens::move(cam, place->position(), speedMoveToGamePlace,
-                     {.onComplete = {this, &ClassCameraIntro::arrivedAtGamePlace}});
+    flyCameraToGamePlace(cam, place, speedMoveToGamePlace, pauseStartRotateToGamePlace,
+                         px::Ease::InOutSine, px::TweenOptions{}.ease,
+                         {this, &ClassCameraIntro::arrivedAtGamePlace});
 }
 
 void ClassCameraIntro::arrivedAtGamePlace() {

@@ -77,12 +77,9 @@ void ClassIntroTrackViwe::camMoveToHero_OVERPLAY(px::Behaviour*) {
         arrivedAtGamePlace();
         return;
     }
-    const float pause = std::clamp(pauseStartRotateToGamePlace, 0.0f, speedMoveToGamePlace);
-    px::Tweens::rotate(cam, place->eulerAngles(), speedMoveToGamePlace - pause,
-                       {.ease = px::Ease::InOutQuad, .delay = pause});
-    px::Tweens::move(cam, place->position(), speedMoveToGamePlace,
-                     {.ease = px::Ease::InOutQuad,
-                      .onComplete = {this, &ClassIntroTrackViwe::arrivedAtGamePlace}});
+    flyCameraToGamePlace(cam, place, speedMoveToGamePlace, pauseStartRotateToGamePlace,
+                         px::Ease::InOutQuad, px::Ease::InOutQuad,
+                         {this, &ClassIntroTrackViwe::arrivedAtGamePlace});
 }
 
 void ClassIntroTrackViwe::arrivedAtGamePlace() {
