@@ -2,8 +2,6 @@
 
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
-#include "hero/HeroDeathCause.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Object.h"
 
 PX_REGISTER(ClassBaseHeroController) {
@@ -24,19 +22,12 @@ ClassHeroGameAnimations* ClassBaseHeroController::getHero() {
 
 void ClassBaseHeroController::heroWillFail(const std::string& cause) {
     ClassHeroGameAnimations* h = getHero();
-    ClassDiedController* died = h ? h->diedController.get() : nullptr;
-    if (!died)
-        return;
-    HeroDeathCause::record(cause);
-    died->willFail();
+    if (ClassDiedController* died = h ? h->diedController.get() : nullptr)
+        died->willFailOf(cause);
 }
 
 void ClassBaseHeroController::breakHeroAtReach(float addImp) {
     ClassHeroGameAnimations* h = getHero();
-    ClassDiedController* died = h ? h->diedController.get() : nullptr;
-    if (!died)
-        return;
-    px::BoxCollider* reach = h->trigger.get();
-    glm::vec3 at = reach ? reach->object()->position() : h->object()->position();
-    died->breakAllHero(at, addImp);
+    if (ClassDiedController* died = h ? h->diedController.get() : nullptr)
+        died->breakAllHeroAtReach(addImp);
 }

@@ -10,6 +10,7 @@
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassPartHero.h"
 #include "hero/ClassPositionController.h"
+#include "hero/HeroDeathCause.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -188,4 +189,16 @@ ClassCreatorTrubsRnd* ClassDiedController::currentTrack() {
     ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
     ClassComplexManager* complex = manager ? manager->complexManager.get() : nullptr;
     return complex ? complex->currentTrack.get() : nullptr;
+}
+
+void ClassDiedController::willFailOf(const std::string& cause) {
+    HeroDeathCause::record(cause);
+    willFail();
+}
+
+void ClassDiedController::breakAllHeroAtReach(float addImp) {
+    ClassHeroGameAnimations* h = getHero();
+    px::BoxCollider* reach = h ? h->trigger.get() : nullptr;
+    px::Object* at = reach ? reach->object() : h ? h->object() : object();
+    breakAllHero(at->position(), addImp);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <string>
 #include <vector>
 
 #include "hero/ClassBaseHeroController.h"
@@ -37,6 +38,10 @@ public:
     void start() override;
     void setImmortal(bool immortal) { isImmortal = immortal; }
     void willFail();
+    // A death decided by a named cause (the run report keeps the causes).
+    void willFailOf(const std::string& cause);
+    // Breaks the hero apart around his hands' reach (his position when he has none).
+    void breakAllHeroAtReach(float addImp);
     void breakHeroDown();
     // addImp is not used: every break pushes the parts the same way.
     void breakAllHero(const glm::vec3& posExplosion, float addImp);
