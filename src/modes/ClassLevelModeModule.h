@@ -8,9 +8,11 @@ class ClassControllerLevelsSkin;
 class ClassAllStars;
 class ClassComplexManager;
 class ClassCreatorTrubsRnd;
+class ClassDistanceController;
 class ClassHeroControlManager;
 class ClassHeroGameAnimations;
 class ClassMoveToJumper;
+class ClassPanelWinRunnerCheckpoints;
 class ClassStarFlyToAll;
 class ClassStarsTakedController;
 class ClassTrackCollection;
@@ -38,8 +40,8 @@ public:
     static constexpr int kLevel100 = 100;
     static constexpr int kGamesPlayedForReview = 2;
 
-    // Scene data. The panels, the height bar, the skins, the pedestal and the flash message are
-    // objects of screens still to come; until then they may stay empty and are skipped.
+    // Scene data. The review panel, the skins, the pedestal and the flash message are objects of
+    // screens still to come; until then they may stay empty and are skipped.
     px::AssetRef prefPanelContinue;
     px::AssetRef prefPanelReviwe;
     px::Handle<ClassStarsTakedController> starsTakedController;
@@ -51,7 +53,7 @@ public:
     px::Handle<px::Object> speedEffect;
     px::Handle<ClassControllerLevelsSkin> controllerLevelsSkin;
     px::AssetRef prefPanelWin;
-    px::Handle<px::Behaviour> distanceController;
+    px::Handle<ClassDistanceController> distanceController;
     px::Handle<px::Object> canvas;
     int curLevel = 0;
     int curHouse = 1;
@@ -130,5 +132,7 @@ private:
     void rotateJumperFragmentOn();
 
     px::Handle<ClassMoveToJumper> fragmentJumper;
+    px::Handle<ClassPanelWinRunnerCheckpoints> panelWin_;
+    bool isHouseWin_ = false;
     bool isPanelContinueSubscribed_ = false;
 };

@@ -121,14 +121,18 @@ TEST_F(LevelScene, FiveStartPosesInARowAreFiveDifferentPoses) {
     EXPECT_EQ(std::set<std::string>(played.begin(), played.end()), poses);
 }
 
+// The hero breaks where he hangs and the death is final one step later, so the level's flow
+// replays it as after any death (a death that never came would leave the level without a hero).
 TEST_F(LevelScene, AReplayFromThePauseTakesTheHeroAndShortensTheWait) {
     const uint64_t willDie = posts(ClassEventsName::HERO_WILL_DIED);
+    const uint64_t died = posts(ClassEventsName::HERO_DIED);
     manager->replayFromPause();
-    EXPECT_EQ(current(), nullptr);
     EXPECT_FLOAT_EQ(manager->pauseAfterDie, 1.2f);
     EXPECT_TRUE(manager->isReplayImidently);
     EXPECT_EQ(posts(ClassEventsName::HERO_WILL_DIED), willDie + 1);
-    step(1);
+    step(2);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(posts(ClassEventsName::HERO_DIED), died + 1);
     EXPECT_EQ(world.findFirst<ClassHeroGameAnimations>(true), nullptr);
     EXPECT_FLOAT_EQ(manager->pauseAfterDie, 1.2f);
     manager->replay();
