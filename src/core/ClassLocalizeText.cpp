@@ -25,7 +25,7 @@ struct Translation {
 
 // Keyed by the English source wording. Two Russian texts carry a Latin letter on purpose: the
 // "o" of "oценить" and the "c" of "cхватиться".
-constexpr std::array<Translation, 31> kTable = {{
+constexpr std::array<Translation, 45> kTable = {{
     {"Gift to you!", "Вам подарок!", "Gift to you!"},
     {"Could you review the game?", "Хотите oценить игру?", "Would you rate the game?"},
     {"Great job!", "Отличная работа!", "Great job!"},
@@ -71,6 +71,21 @@ constexpr std::array<Translation, 31> kTable = {{
     {"Progress cannot be saved. You can play on, but new progress is lost when the game closes.",
      "Прогресс не сохраняется. Можно играть дальше, но новый прогресс пропадёт при выходе.",
      "Progress cannot be saved. You can play on, but new progress is lost when the game closes."},
+    // The in-level panels, the height bar and the runner.
+    {"Pause", "Пауза", "Pause"},
+    {"Continue", "Продолжить", "Continue"},
+    {"Restart", "Заново", "Restart"},
+    {"Levels", "Уровни", "Levels"},
+    {"Next", "Дальше", "Next"},
+    {"Menu", "Меню", "Menu"},
+    {"Again", "Ещё раз", "Again"},
+    {"Run over", "Забег окончен", "Run over"},
+    {"HEIGHT", "ВЫСОТА", "HEIGHT"},
+    {"BEST", "РЕКОРД", "BEST"},
+    {"Training", "Обучение", "Training"},
+    {"Challenge", "Челленж", "Challenge"},
+    {"Charge the generator", "Зарядить генератор", "Charge the generator"},
+    {"Connect the electricity", "Подключить электричество", "Connect the electricity"},
 }};
 
 // Engine screens with words (the saved-data banner) read them from this table too.
