@@ -189,6 +189,14 @@ void ClassRunnerManager::heroDied(px::Behaviour*) {
         scores->stop();
     if (px::Object* button = buttonPause.get())
         button->setActive(false);
+    // A restart asked for from the pause is no death to be continued: the run ends and a new
+    // one starts once the hero has broken apart.
+    const ClassHeroControlManager* manager = heroController.get();
+    if (manager && manager->isReplayImidently) {
+        ClassDelay::delaySecondCallBack(this, manager->pauseAfterDie,
+                                        [this] { PANEL_CONTINUE_DONT_ALLOW(nullptr); });
+        return;
+    }
     ClassDelay::delaySecondCallBack(this, kSecondsBeforeContinue,
                                     {this, &ClassRunnerManager::continueStep});
 }

@@ -29,7 +29,11 @@ void ClassRunnerScoresController::awake() {
     ScoresController = this;
 }
 
+// A run left unfinished (the scene or the game closed mid-climb) ends here: its height is kept
+// like that of a run that ended by a death.
 void ClassRunnerScoresController::onDestroy() {
+    if (isRunOpen_)
+        saveShare();
     if (ScoresController == this)
         ScoresController = nullptr;
 }
@@ -56,6 +60,7 @@ void ClassRunnerScoresController::saveShare() {
     record_ = std::max(record_, height);
     store.setInt(ClassSharePrefs::CUR_HEIGHT, height);
     store.setInt(RUNNER_RECORD, record_);
+    isRunOpen_ = false;
 }
 
 void ClassRunnerScoresController::activate(px::Object* hero) {
@@ -66,6 +71,7 @@ void ClassRunnerScoresController::activate(px::Object* hero) {
     currentHeight = float(shareSaved_);
     milestones_ = 0;
     isActivated = true;
+    isRunOpen_ = true;
     writeTexts();
 }
 

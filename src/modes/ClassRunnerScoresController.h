@@ -37,7 +37,8 @@ public:
 
     void activate(px::Object* hero);
     void loadShare();
-    // Stores the shown height as the one the next run goes on from, and raises the record.
+    // Stores the shown height as the one the next run goes on from, and raises the record; the
+    // run is then over.
     void saveShare();
     void stop();
     void continueWork(px::Object* hero);
@@ -55,4 +56,5 @@ private:
     float delta_ = 0.0f;
     int record_ = 0;
     int milestones_ = 0;  // pop-ups given in this run
+    bool isRunOpen_ = false;  // activated, and its height not stored yet
 };
