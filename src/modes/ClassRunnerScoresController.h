@@ -55,6 +55,6 @@ private:
     int shareSaved_ = 0;
     float delta_ = 0.0f;
     int record_ = 0;
-    int milestones_ = 0;  // pop-ups given in this run
+    int milestones_ = 0;      // pop-ups given in this run
     bool isRunOpen_ = false;  // activated, and its height not stored yet
 };
