@@ -101,19 +101,24 @@ void ClassRunnerScoresController::writeTexts() {
         text->setText(ClassLocalizeText::GetText("BEST") + " " + std::to_string(record()));
 }
 
-// Each new step of height in this run: "+step" rises from the counter and the step's number
-// is spoken (the clips go up to ten).
+// Each new step of height in this run: "+step" rises beside the tower (the newest alone) and the step's number is
+// spoken (the clips go up to ten). Steps passed in one frame rise as one "+N".
 void ClassRunnerScoresController::greetMilestones(int height) {
     if (stepForPopUp <= 0)
         return;
     const int reached = (height - shareSaved_) / stepForPopUp;
-    while (milestones_ < reached) {
-        ++milestones_;
-        if (!prefPopUpScore.empty())
-            if (px::Object* o = world().cloneTemplate(prefPopUpScore.path, popUpParent.get()))
-                if (auto* popUp = o->getBehaviour<ClassPopUpScore>())
-                    popUp->setScore(stepForPopUp);
-        if (ClassSayNumber* voice = sayNumber.get())
-            voice->say(milestones_);
-    }
+    if (reached <= milestones_)
+        return;
+    const int gained = (reached - milestones_) * stepForPopUp;
+    milestones_ = reached;
+    // The newest one takes the place of one still rising, so they never pile up.
+    if (px::Object* parent = popUpParent.get())
+        for (ClassPopUpScore* old : parent->getBehavioursInChildren<ClassPopUpScore>())
+            world().destroy(old->object());
+    if (!prefPopUpScore.empty())
+        if (px::Object* o = world().cloneTemplate(prefPopUpScore.path, popUpParent.get()))
+            if (auto* popUp = o->getBehaviour<ClassPopUpScore>())
+                popUp->setScore(gained);
+    if (ClassSayNumber* voice = sayNumber.get())
+        voice->say(milestones_);
 }
