@@ -25,7 +25,7 @@ struct Translation {
 
 // Keyed by the English source wording. Two Russian texts carry a Latin letter on purpose: the
 // "o" of "oценить" and the "c" of "cхватиться".
-constexpr std::array<Translation, 45> kTable = {{
+constexpr std::array<Translation, 47> kTable = {{
     {"Gift to you!", "Вам подарок!", "Gift to you!"},
     {"Could you review the game?", "Хотите oценить игру?", "Would you rate the game?"},
     {"Great job!", "Отличная работа!", "Great job!"},
@@ -86,6 +86,8 @@ constexpr std::array<Translation, 45> kTable = {{
     {"Challenge", "Челленж", "Challenge"},
     {"Charge the generator", "Зарядить генератор", "Charge the generator"},
     {"Connect the electricity", "Подключить электричество", "Connect the electricity"},
+    {"Play", "Играть", "Play"},
+    {"Profi", "Профи", "Profi"},
 }};
 
 // Engine screens with words (the saved-data banner) read them from this table too.

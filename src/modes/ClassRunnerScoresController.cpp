@@ -101,8 +101,8 @@ void ClassRunnerScoresController::writeTexts() {
         text->setText(ClassLocalizeText::GetText("BEST") + " " + std::to_string(record()));
 }
 
-// Each new step of height in this run: "+step" rises beside the tower (the newest alone) and the step's number is
-// spoken (the clips go up to ten). Steps passed in one frame rise as one "+N".
+// Each new step of height in this run: "+step" rises beside the tower (the newest alone) and the
+// step's number is spoken (the clips go up to ten). Steps passed in one frame rise as one "+N".
 void ClassRunnerScoresController::greetMilestones(int height) {
     if (stepForPopUp <= 0)
         return;
