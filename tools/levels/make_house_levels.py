@@ -56,16 +56,21 @@ def safe(kind, step, size, quota=0):
     return r
 
 
-def red(step, size=(2, 3)):
-    return fatal("red", step, size)
+# The height of the red, red-black and laser pipes a house makes: taller ones in the later houses
+# make longer fatal runs (up to the level's cap).
+FATAL_SIZE = [(2, 3)]
 
 
-def red_black(step, size=(2, 3)):
-    return fatal("red_black", step, size)
+def red(step, size=None):
+    return fatal("red", step, size or FATAL_SIZE[0])
 
 
-def laser(step, size=(2, 3)):
-    return fatal("laser", step, size)
+def red_black(step, size=None):
+    return fatal("red_black", step, size or FATAL_SIZE[0])
+
+
+def laser(step, size=None):
+    return fatal("laser", step, size or FATAL_SIZE[0])
 
 
 def fire(step, quota, size=(3, 4)):
@@ -165,7 +170,7 @@ h = House(5, "The fifth house: quicker fire, lifts that end on lasers and red pi
           {"maxContunousSizeFatalTrubs": 8, "speedAnimFire": 1.35, "isBetonMove": True, "stepMoveBeton": 7,
            "speedMoveBeton": 0.018, "isAllowMoveBetonWithLazer": True, "timeRed": 0.6, "timeBlack": 0.9,
            "koefSpeedPila": 1.15, "fireLenghtPilahtWay": 0.4},
-          [concrete(), fire((4, 6), 10), laser((3, 5)), red((3, 5)), glass((5, 8)), spring((8, 11), 5)],
+          [concrete(), fire((4, 6), 10), laser((2, 4)), red((3, 5)), glass((5, 8)), spring((8, 11), 5)],
           [item("shell_fire", (3, 5), (8, 12), 3), item("saw", (4, 6), (7, 11))],
           [0, 0, -45, -45, 0, -45, 0, -45, -45, 0], bonus=48)
 h.level(180, "Fire beside lasers and red pipes, lifts between them.", "introTrackView", "finaleBow")
@@ -204,7 +209,8 @@ h = House(6, "The sixth house: shorter concrete pipes, much glass that breaks be
           "and red-black pipes; magnets and helicopters to cross.",
           {"maxContunousSizeFatalTrubs": 9, "timeRed": 0.6, "timeBlack": 0.85, "kStekloTarakanSpeed": 1.3,
            "koefSpeedPila": 1.2, "speedAnimFire": 1.4},
-          [concrete((3, 4)), glass((2, 4)), laser((3, 5)), red_black((3, 5)), long_concrete(), spring((8, 11), 5)],
+          [concrete((3, 4)), glass((2, 4)), laser((2, 4)), red_black((3, 5)), red((3, 5)), long_concrete(),
+           spring((8, 11), 5)],
           [TARAKAN, item("magnet", (4, 7), (9, 13), 3), item("saw", (5, 8), (8, 12))],
           [0, -45, -45, 0, 0, -45, 0, -45, 0, 0], bonus=56)
 h.level(200, "Glass between lasers.", "introSwingView", "finaleNlo")
@@ -240,12 +246,14 @@ h.level(290, "The last tower of the house: glass, lasers and fire to the roof le
                long_concrete(), spring((8, 11), 5)])
 HOUSES.append(h)
 
+FATAL_SIZE[0] = (2, 4)
+
 # House 7: strong springs throw the hero far, ceilings to shoot and bombs on the way.
 h = House(7, "The seventh house: strong springs between fatal runs, ceilings to shoot with the "
           "bazooka, bombs and quicker saws.",
           {"maxContunousSizeFatalTrubs": 9, "forcePruzhina": 4600, "timeRed": 0.65, "timeBlack": 0.85,
            "koefSpeedPila": 1.25, "speedAnimFire": 1.4, "zazorF": 2.3},
-          [concrete((3, 4)), spring((4, 7), 10), red((2, 4)), laser((3, 5)), red_black((3, 5)), glass((5, 8))],
+          [concrete((3, 4)), spring((4, 7), 10), red((2, 4)), laser((2, 4)), red_black((3, 5)), glass((5, 8))],
           [item("ceiling", (8, 12), (12, 16), 3), item("bomb", (4, 7), (7, 11)), item("saw", (5, 8), (8, 12))],
           [0, -45, 0, 0, -45, -45, 0, -45, 0, 0], bonus=66)
 h.level(220, "Springs and ceilings.", "introHeroStayDown", "finaleRoofLights")
@@ -326,7 +334,7 @@ h = House(9, "The ninth house: everything quicker, fire, red-black pipes, lifts 
           {"maxContunousSizeFatalTrubs": 10, "speedAnimFire": 1.5, "timeRed": 0.7, "timeBlack": 0.75,
            "isBetonMove": True, "stepMoveBeton": 5, "speedMoveBeton": 0.022, "isAllowMoveBetonWithLazer": True,
            "koefSpeedPila": 1.4, "zazorF": 2.0},
-          [concrete((2, 5)), red_black((2, 4)), fire((4, 6), 12), laser((3, 5)), red((3, 5)), glass((4, 7)),
+          [concrete((2, 5)), red_black((2, 4)), fire((4, 6), 12), laser((2, 4)), red((2, 4)), glass((4, 7)),
            spring((8, 11), 5)],
           [item("saw", (4, 6), (6, 10)), item("bomb", (4, 7), (7, 11)), item("shell_fire", (3, 5), (9, 13), 3)],
           [0, -45, 0, -45, 0, -45, -45, 0, -45, 0], bonus=86)
@@ -354,6 +362,8 @@ h.level(340, "Every kind at the house's pace.", "introRotateHalf", "finaleBow", 
 h.level(350, "The last tower of the house: the quick runs to the roof lever.", "introTrackView")
 HOUSES.append(h)
 
+FATAL_SIZE[0] = (3, 4)
+
 # House 10: the last house, every kind at its quickest and the longest towers; the hundredth level
 # climbs 400 units to the roof lever that wins the game.
 h = House(10, "The tenth house: every kind at its quickest, the longest towers, the items of all the "
@@ -361,7 +371,7 @@ h = House(10, "The tenth house: every kind at its quickest, the longest towers, 
           {"maxContunousSizeFatalTrubs": 10, "speedAnimFire": 1.6, "timeRed": 0.75, "timeBlack": 0.75,
            "isBetonMove": True, "stepMoveBeton": 5, "speedMoveBeton": 0.024, "isAllowMoveBetonWithLazer": True,
            "koefSpeedPila": 1.5, "zazorF": 2.0, "forcePruzhina": 4800},
-          [concrete((2, 4)), red_black((2, 4)), fire((4, 6), 14), laser((2, 4)), red((3, 5)), glass((4, 7)),
+          [concrete((2, 4)), red_black((2, 4)), fire((3, 5), 16), laser((2, 4)), red((2, 4)), glass((4, 7)),
            spring((7, 10), 6)],
           [item("saw", (4, 6), (6, 10), size=4), item("bomb", (4, 7), (6, 10)), item("shell_fire", (3, 5), (9, 13), 3),
            item("ceiling", (9, 13), (14, 18), 2)],
