@@ -5,6 +5,7 @@
 #include "camera/ClassCubFonController.h"
 #include "camera/ClassLightController.h"
 #include "core/ClassDeviceRating.h"
+#include "core/ClassFlags.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/AppConfig.h"
@@ -29,7 +30,9 @@ PX_REGISTER(ClassControllerLevelsSkin) {
 
 namespace {
 const std::string kBonusMarker = "БОНУС";
-constexpr int kLastLevel = 100;  // the wall of cubes goes when the last level's mood is in
+// The wall of cubes goes when the last level's mood is in: the hundredth, number 99 (levels count
+// from 0).
+constexpr int kLastLevel = ClassFlags::CountLevels - 1;
 }  // namespace
 
 int ClassControllerLevelsSkin::lookUpLevel(int numLevel, const std::string& rating) {

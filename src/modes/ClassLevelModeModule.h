@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ClassFlags.h"
 #include "platform/scene/AssetRef.h"
 #include "platform/scene/Behaviour.h"
 
@@ -37,7 +38,8 @@ public:
     static constexpr float kSecondsBeforeReview = 0.5f;
     static constexpr float kSecondsBeforeWinPanel = 0.7f;
     static constexpr int kLevelOfGameEnd = 101;
-    static constexpr int kLevel100 = 100;
+    // The hundredth level, which has its own music: levels are numbered from 0, so it is 99.
+    static constexpr int kLevel100 = ClassFlags::CountLevels - 1;
     static constexpr int kGamesPlayedForReview = 2;
 
     // Scene data. The review panel, the skins, the pedestal and the flash message are objects of

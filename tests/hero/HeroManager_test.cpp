@@ -174,7 +174,7 @@ TEST(LevelSceneStart, StartsAtTheStoredLevelHeldWithinTheCollection) {
     px::AudioEngine::get().restart(px::AudioOutput::None);
     px::Log::setMuted(true);
     const std::pair<int, const char*> cases[] = {{3, "J_house1_level04_000"},
-                                                 {150, "J_house3_level30_LAST_000"},
+                                                 {150, "J_house10_level100_LAST_000"},
                                                  {-4, "J_house1_level01_000"}};
     for (const auto& [stored, track] : cases) {
         ClassSharePrefs::LevelSelected(stored);
