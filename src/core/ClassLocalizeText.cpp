@@ -25,7 +25,7 @@ struct Translation {
 
 // Keyed by the English source wording. Two Russian texts carry a Latin letter on purpose: the
 // "o" of "oценить" and the "c" of "cхватиться".
-constexpr std::array<Translation, 31> kTable = {{
+constexpr std::array<Translation, 41> kTable = {{
     {"Gift to you!", "Вам подарок!", "Gift to you!"},
     {"Could you review the game?", "Хотите oценить игру?", "Would you rate the game?"},
     {"Great job!", "Отличная работа!", "Great job!"},
@@ -71,6 +71,17 @@ constexpr std::array<Translation, 31> kTable = {{
     {"Progress cannot be saved. You can play on, but new progress is lost when the game closes.",
      "Прогресс не сохраняется. Можно играть дальше, но новый прогресс пропадёт при выходе.",
      "Progress cannot be saved. You can play on, but new progress is lost when the game closes."},
+    // Start-up, the houses and the game services.
+    {"Grab. Let go. Fly higher.", "Хватай. Отпускай. Лети выше.", "Grab. Let go. Fly higher."},
+    {"Play", "Играть", "Play"},
+    {"Houses", "Дома", "Houses"},
+    {"Game services", "Игровые сервисы", "Game services"},
+    {"Beat level", "Пройти уровень", "Beat level"},
+    {"Levels beaten", "Пройдено уровней", "Levels beaten"},
+    {"Close", "Закрыть", "Close"},
+    {"Rate", "Оценить", "Rate"},
+    {"Share", "Поделиться", "Share"},
+    {"Levels", "Уровни", "Levels"},
 }};
 
 // Engine screens with words (the saved-data banner) read them from this table too.

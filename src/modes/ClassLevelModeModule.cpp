@@ -37,6 +37,7 @@
 #include "scenario/ClassMoveToJumper.h"
 #include "services/ClassAdMob.h"
 #include "services/ClassGameServices.h"
+#include "services/ClassLinksAndNavigation.h"
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
 #include "ui/ClassPanelContinue.h"
@@ -637,9 +638,8 @@ void ClassLevelModeModule::houseWinSound() {
 }
 
 void ClassLevelModeModule::goToSelector() {
-    // The selector comes with the menus; until then the level scene stays.
-    px::logInfo("ClassLevelModeModule", "goToSelector", "curLevel", curLevel, "then",
-                "the selector is not in the game yet");
+    px::logInfo("ClassLevelModeModule", "goToSelector", "curLevel", curLevel);
+    ClassLinksAndNavigation::Selector(true);
 }
 
 // The height bar of the level (distanceController) comes with the runner; these are the moments
