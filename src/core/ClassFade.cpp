@@ -141,6 +141,9 @@ px::Routine ClassFade::fadeRoutine() {
     setAlpha(0.0f);
     if (!isNeedStartFading) {
         setAlpha(1.0f);
+        // The load is asked for at the end of this frame, as after a fade: it takes place in
+        // the same frame either way, and the frames after it count alike.
+        co_await px::endOfFrame();
     } else {
         while (alpha_ < 1.0f) {
             setAlpha(alpha_ + kAlphaStep);
