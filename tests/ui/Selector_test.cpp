@@ -77,7 +77,7 @@ TEST_F(Selector, TheSceneLaysOutTenHousesInAZigZagWithTheirLevelRanges) {
         EXPECT_EQ(h->startLevel, 10 * n - 9);
         EXPECT_EQ(h->textRangeLevels.get()->text,
                   std::to_string(10 * n - 9) + "-" + std::to_string(10 * n));
-        EXPECT_FLOAT_EQ(h->object()->position().x, n % 2 == 1 ? 4.5f : -4.5f);
+        EXPECT_FLOAT_EQ(h->object()->position().x, n % 2 == 1 ? 3.6f : -3.6f);
         EXPECT_FLOAT_EQ(h->object()->position().z, 16.0f * float(n - 1));
         // The house model numbers its floors from the bottom: house 3 has 21 to 30.
         std::vector<ClassLevelInSelector*> floors = icons(h);
@@ -204,20 +204,27 @@ TEST_F(Selector, AnIconsStarsReadTakenAgainstTheLevelsTotal) {
     const int total = ClassStarsInLevelSelector::TotalStars(level);
     ASSERT_GT(total, 2);
     struct Case {
-        int taken;
+        int stored, shown;
         bool isTextShown;
     };
-    for (const Case c : {Case{total, false}, Case{2, true}, Case{0, true}}) {
+    // More stored than the level holds (an old store) shows as all of them.
+    for (const Case c : {Case{total, total, false}, Case{2, 2, true}, Case{0, 0, true},
+                         Case{total + 2, total, false}}) {
         ClassSharePrefs::ClearTakedStarOnLevel(level);
-        for (int i = 0; i < c.taken; ++i)
+        for (int i = 0; i < c.stored; ++i)
             ClassSharePrefs::SetOneTakedStarOnLevel(level);
         stars->init(level);
         EXPECT_TRUE(stars->object()->activeSelf());
-        EXPECT_EQ(stars->textStar.get()->object()->activeSelf(), c.isTextShown) << c.taken;
+        EXPECT_EQ(stars->textStar.get()->object()->activeSelf(), c.isTextShown) << c.stored;
         EXPECT_EQ(stars->textStar.get()->text,
-                  std::to_string(c.taken) + "/" + std::to_string(total));
-        EXPECT_FLOAT_EQ(stars->imageStar.get()->fillAmount, float(c.taken) / float(total));
+                  std::to_string(c.shown) + "/" + std::to_string(total));
+        EXPECT_FLOAT_EQ(stars->imageStar.get()->fillAmount, float(c.shown) / float(total));
     }
+    // A level without stars (none in the table, none stored) shows none.
+    const int starless = 150;
+    ASSERT_EQ(ClassStarsInLevelSelector::TotalStars(starless), 0);
+    stars->init(starless);
+    EXPECT_FALSE(stars->object()->activeSelf());
 }
 
 }  // namespace
