@@ -11,11 +11,14 @@
 #include "core/ClassSensorMouse.h"
 #include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PlayArea.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/WorldSprite.h"
 #include "platform/ui/WorldText.h"
 #include "scenario/ClassStenaAndEtazhi.h"
@@ -32,6 +35,7 @@ class Selector : public ::testing::Test {
 protected:
     void SetUp() override {
         NotificationCenter::GetI()->clearCallbacks();
+        px::PlayArea::setCurrent(px::PlayArea());  // the default 540 x 960 window
         px::Log::setMuted(true);
         ClassSharePrefs::ClearAll();
     }
@@ -225,6 +229,39 @@ TEST_F(Selector, AnIconsStarsReadTakenAgainstTheLevelsTotal) {
     ASSERT_EQ(ClassStarsInLevelSelector::TotalStars(starless), 0);
     stars->init(starless);
     EXPECT_FALSE(stars->object()->activeSelf());
+}
+
+// A tap where the player sees a point of the world, through the pointer routing of the game.
+TEST_F(Selector, InsideAHouseATapOnTheNextLevelStartsItAndATapBesideItFliesBack) {
+    ClassSharePrefs::SetStatusHouse(2, ClassSharePrefs::HOUSE_OPEN);
+    ClassSharePrefs::MaxLevelBeWin(12);
+    ClassSharePrefs::HouseSelected(2);  // back from a level: the house's floors show at once
+    open();
+    steps(5);
+    ASSERT_TRUE(controller->isLockControl);
+    auto tapAt = [this](const glm::vec3& worldPoint) {
+        const px::Camera* camera = px::Camera::main(*worldHolder);
+        const glm::vec3 at = camera->worldToViewportPoint(worldPoint, {540.0f, 960.0f});
+        px::UISystem* ui = worldHolder->system<px::UISystem>();
+        ui->pointerDown({at.x, at.y});
+        steps(1);
+        ui->pointerUp({at.x, at.y});
+        steps(1);
+    };
+    // Beside the icons, on the facade: back to the row, the controls free again.
+    tapAt(house(2)->object()->position() + glm::vec3(2.2f, 6.0f, -2.0f));
+    steps(30);
+    EXPECT_FALSE(controller->isLockControl);
+    EXPECT_FALSE(icons(house(2))[0]->object()->activeSelf());
+    // A tap on the house flies up to it again (some of its levels were won); then the open icon.
+    controller->moveCametaTo(2, 0.5f, true);
+    steps(40);
+    ClassLevelInSelector* next = icons(house(2))[2];  // level 13
+    ASSERT_EQ(next->state(), ClassLevelInSelector::State::Open);
+    tapAt(next->object()->position() + glm::vec3(-1.0f, 0.0f, 0.0f));
+    steps(ClassHousesController::kStepsBeforeIconLevel + 1);
+    EXPECT_EQ(ClassSharePrefs::LevelSelected(), 13);
+    EXPECT_EQ(ClassFade::GetI()->nameCurLevel, "AllLevels");
 }
 
 }  // namespace
