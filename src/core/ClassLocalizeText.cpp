@@ -25,7 +25,7 @@ struct Translation {
 
 // Keyed by the English source wording. Two Russian texts carry a Latin letter on purpose: the
 // "o" of "oценить" and the "c" of "cхватиться".
-constexpr std::array<Translation, 47> kTable = {{
+constexpr std::array<Translation, 55> kTable = {{
     {"Gift to you!", "Вам подарок!", "Gift to you!"},
     {"Could you review the game?", "Хотите oценить игру?", "Would you rate the game?"},
     {"Great job!", "Отличная работа!", "Great job!"},
@@ -88,6 +88,15 @@ constexpr std::array<Translation, 47> kTable = {{
     {"Connect the electricity", "Подключить электричество", "Connect the electricity"},
     {"Play", "Играть", "Play"},
     {"Profi", "Профи", "Profi"},
+    // Start-up, the houses and the game services.
+    {"Grab. Let go. Fly higher.", "Хватай. Отпускай. Лети выше.", "Grab. Let go. Fly higher."},
+    {"Houses", "Дома", "Houses"},
+    {"Game services", "Игровые сервисы", "Game services"},
+    {"Beat level", "Пройти уровень", "Beat level"},
+    {"Levels beaten", "Пройдено уровней", "Levels beaten"},
+    {"Close", "Закрыть", "Close"},
+    {"Rate", "Оценить", "Rate"},
+    {"Share", "Поделиться", "Share"},
 }};
 
 // Engine screens with words (the saved-data banner) read them from this table too.

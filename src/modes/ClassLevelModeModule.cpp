@@ -38,6 +38,7 @@
 #include "scenario/ClassMoveToJumper.h"
 #include "services/ClassAdMob.h"
 #include "services/ClassGameServices.h"
+#include "services/ClassLinksAndNavigation.h"
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
 #include "ui/ClassPanelContinue.h"
@@ -662,7 +663,8 @@ void ClassLevelModeModule::houseWinSound() {
 }
 
 void ClassLevelModeModule::goToSelector() {
-    ClassSceneNames::Load(ClassSceneNames::Selector);
+    px::logInfo("ClassLevelModeModule", "goToSelector", "curLevel", curLevel);
+    ClassLinksAndNavigation::Selector(true);
 }
 
 // The height bar waits, hidden, until the level is ready, then follows the hero up the current

@@ -22,6 +22,10 @@ public:
     px::Material closeMat;
     glm::vec4 colorFundamentOpen{1.0f};
 
+    // Numbers the level icons below it for a house (house n: levels 10n-9 to 10n) and hides them.
+    void init(int startLevel);
+    void showLevelIcons(int startLevel, bool isHouseWinFull);
+    void hideLevelIcons();
     void setCloseMode();
     void setOpenMode(int numIcon);
     void setWinMode(int numIcon);

@@ -1,5 +1,6 @@
 #include "ui/ClassSceneNames.h"
 
+#include "core/ClassFade.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/World.h"
 
@@ -15,5 +16,7 @@ void ClassSceneNames::Load(const std::string& name) {
         return;
     px::logInfo("ClassSceneNames", "Load", "name", name);
     world->setTimeScale(1.0f);
-    world->loadScene(name);
+    // The fade darkens the screen, shows its clock and loads; a scene without the fade's
+    // picture still changes scene at once.
+    ClassFade::LoadScene(name, true);
 }

@@ -2,7 +2,7 @@
 #include <string>
 
 // The scenes the in-level panels lead to, and the one way they go there: every load asked from
-// a panel or a mode passes through Load, so a fade in front of the loads is put in one place.
+// a panel or a mode passes through Load, so they all go through the fade.
 class ClassSceneNames {
 public:
     static const std::string Menu;

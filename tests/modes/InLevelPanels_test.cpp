@@ -98,7 +98,7 @@ TEST_F(InLevelPanels, ThePauseStandsTheGameStillAndGoesOnExactlyWhereItStood) {
 }
 
 // The back key (Escape on a desktop) and the window losing focus pause a running level; with the
-// pause button hidden (a death under way) neither opens anything.
+// pause button hidden (a death under way) losing focus opens nothing.
 TEST_F(InLevelPanels, EscapeAndALostFocusPauseARunningLevel) {
     const std::function<void()> askers[] = {
         [this] { pressKey("back"); },
@@ -108,11 +108,15 @@ TEST_F(InLevelPanels, EscapeAndALostFocusPauseARunningLevel) {
     for (size_t i = 0; i < std::size(askers); ++i) {
         SCOPED_TRACE(i);
         startReady();
-        post(ClassEventsName::HERO_WILL_DIED);  // the button goes with the dying hero
-        askers[i]();
-        step(40);
-        EXPECT_EQ(findIn<ClassPanelLevelPause2>(world), nullptr);
-        post(ClassEventsName::CAMERA_COMES_TO_HERO_TO_START_MOVE);
+        // Losing focus during a death opens nothing; Escape there is the back key and leaves
+        // the level (the fade's tests hold that), so only the focus cases are tried here.
+        if (i != 0) {
+            post(ClassEventsName::HERO_WILL_DIED);  // the button goes with the dying hero
+            askers[i]();
+            step(40);
+            EXPECT_EQ(findIn<ClassPanelLevelPause2>(world), nullptr);
+            post(ClassEventsName::CAMERA_COMES_TO_HERO_TO_START_MOVE);
+        }
         askers[i]();
         ClassPanelLevelPause2* panel = waitPaused();
         ASSERT_NE(panel, nullptr);

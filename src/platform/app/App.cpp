@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "platform/app/RunPerf.h"
 #include "platform/audio/AudioEngine.h"
@@ -31,6 +32,7 @@ constexpr const char* kSavedDataNotice = "templates/ui/savedDataNotice";
 // What one run did, for the report.
 struct RunFacts {
     std::string scene;
+    std::vector<std::string> scenesLoaded;
     uint64_t frames = 0;
     uint64_t fixedSteps = 0;
     uint64_t seed = 0;
@@ -40,6 +42,10 @@ RunFacts gFacts;
 [[maybe_unused]] const bool gRunSection = [] {
     Report::addSection("run", [](ReportValue& r) {
         r["scene"] = gFacts.scene;
+        ReportValue::Array loaded;
+        for (const std::string& name : gFacts.scenesLoaded)
+            loaded.emplace_back(name);
+        r["scenesLoaded"] = std::move(loaded);
         r["frames"] = gFacts.frames;
         r["fixedSteps"] = gFacts.fixedSteps;
         r["seed"] = gFacts.seed;
@@ -105,6 +111,7 @@ bool finishRecording(World& world, std::string& error) {
 
 void noteFacts(const World& world, const AppConfig& config) {
     gFacts.scene = world.sceneName();
+    gFacts.scenesLoaded = world.scenesLoaded();
     gFacts.frames = world.frameCount();
     gFacts.fixedSteps = world.fixedStepCount();
     gFacts.seed = config.seed;

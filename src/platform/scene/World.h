@@ -80,6 +80,8 @@ public:
     // Loads at once (start-up and tests).
     void loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // The names of the scenes this world loaded, in order (the run report lists them).
+    const std::vector<std::string>& scenesLoaded() const { return scenesLoaded_; }
     AssetProvider* assetProvider() const { return assets_.get(); }
     void setAssetProvider(std::unique_ptr<AssetProvider> provider);
     // The scene data module installs the factory every new world uses.
@@ -211,6 +213,7 @@ private:
     std::vector<Behaviour*> pendingBehaviourDestroy_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::vector<std::string> scenesLoaded_;
     bool hasPendingScene_ = false;
     size_t objectCount_ = 0;
     bool rendering_ = false;
