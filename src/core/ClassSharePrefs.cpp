@@ -28,6 +28,7 @@ const std::string ClassSharePrefs::PREF_CURRENT_GLOBAL_LEVEL = "PREF_CURRENT_GLO
 const std::string ClassSharePrefs::PREF_CURRENT_KVARTAL = "PREF_CURRENT_KVARTAL";
 const std::string ClassSharePrefs::PREF_COUNT_KVARTALS = "PREF_COUNT_KVARTALS";
 const std::string ClassSharePrefs::PREF_KVARTAL_PLAY = "PREF_KVARTAL_PLAY";
+const std::string ClassSharePrefs::IS_TRENNING_OFFERED = "IS_TRENNING_OFFERED";
 const std::string ClassSharePrefs::PREF_LOCAL_HOUSE_PLAY = "PREF_LOCAL_HOUSE_PLAY";
 const std::string ClassSharePrefs::PREF_HOUSEROOF_PLAY = "PREF_HOUSEROOF_PLAY";
 const std::string ClassSharePrefs::PREF_HOUSEMATERIALCLOSE_PLAY = "PREF_HOUSEMATERIALCLOSE_PLAY";
@@ -251,6 +252,18 @@ int ClassSharePrefs::GetKvartalToPlay() {
 }
 int ClassSharePrefs::GetLocalLevelToPlay() {
     return readInt(PREF_LOCAL_HOUSE_PLAY);
+}
+void ClassSharePrefs::SetKvartalToPlay(int value) {
+    writeInt(PREF_KVARTAL_PLAY, value);
+}
+void ClassSharePrefs::SetLocalLevelToPlay(int value) {
+    writeInt(PREF_LOCAL_HOUSE_PLAY, value);
+}
+bool ClassSharePrefs::IsTrenningOffered() {
+    return readBool(IS_TRENNING_OFFERED);
+}
+void ClassSharePrefs::IsTrenningOffered(bool value) {
+    writeBool(IS_TRENNING_OFFERED, value);
 }
 std::string ClassSharePrefs::GetRoofHouseToPlay() {
     return store().getString(PREF_HOUSEROOF_PLAY);

@@ -71,6 +71,7 @@ public:
     static const std::string IS_DEBUG_ADS;
     static const std::string CUR_SELECTOR_ICON;  // written directly by the house selector
     static const std::string IS_SELECTOR_WAS;    // written directly by the house selector
+    static const std::string IS_TRENNING_OFFERED;
 
     // Prefixes of the composite keys.
     static const std::string PREF_LEVEL_STATUS;  // + quarter + "-" + house
@@ -135,6 +136,13 @@ public:
 
     static int GetKvartalToPlay();
     static int GetLocalLevelToPlay();
+    // The quarter and its house (local level) the level-list scene plays; the menu's entry of
+    // the quarter flow writes them.
+    static void SetKvartalToPlay(int value);
+    static void SetLocalLevelToPlay(int value);
+    // The training was offered at a first play (once in the player's life).
+    static bool IsTrenningOffered();
+    static void IsTrenningOffered(bool value);
     static std::string GetRoofHouseToPlay();
     static std::string GetHouseMaterialCloseToPlay();
     static std::string GetHouseMaterialWinToPlay();
