@@ -25,7 +25,7 @@ struct Translation {
 
 // Keyed by the English source wording. Two Russian texts carry a Latin letter on purpose: the
 // "o" of "oценить" and the "c" of "cхватиться".
-constexpr std::array<Translation, 31> kTable = {{
+constexpr std::array<Translation, 51> kTable = {{
     {"Gift to you!", "Вам подарок!", "Gift to you!"},
     {"Could you review the game?", "Хотите oценить игру?", "Would you rate the game?"},
     {"Great job!", "Отличная работа!", "Great job!"},
@@ -61,6 +61,30 @@ constexpr std::array<Translation, 31> kTable = {{
     {"Leaderboard", "Рекорды", "Leaderboard"},
     {"Sign Out", "Разлогиниться", "Sign Out"},
     {"Loading...", "Загрузка...", "Loading..."},
+    // The quarter flow and its level panel.
+    {"House", "Дом", "House"},
+    {"Standard", "Стандарт", "Standard"},
+    {"Profi", "Профи", "Pro"},
+    {"PROFI", "ПРОФИ", "PRO"},
+    {"Next", "Дальше", "Next"},
+    {"Play Pro", "Играть Профи", "Play Pro"},
+    {"Menu", "Меню", "Menu"},
+    {"Win", "Победа", "Win"},
+    {"No deaths", "Без смертей", "No deaths"},
+    {"Star challenges", "Звёздные задания", "Star challenges"},
+    // The training.
+    {"of", "из", "of"},
+    {"Training", "Тренировка", "Training"},
+    {"Quarters", "Кварталы", "Quarters"},
+    {"Quarters Pro", "Кварталы Профи", "Quarters Pro"},
+    {"Take <N> stars!\nTouch the cockroaches", "Собери звёзды: <N>!\nКоснись тараканов",
+     "Take <N> stars!\nTouch the cockroaches"},
+    {"Stars left: <N>", "Осталось звёзд: <N>", "Stars left: <N>"},
+    {"Well done!\nThe training is complete", "Молодец!\nТренировка пройдена",
+     "Well done!\nThe training is complete"},
+    {"Try the training first?", "Сначала пройти тренировку?", "Try the training first?"},
+    {"Yes", "Да", "Yes"},
+    {"Skip", "Пропустить", "Skip"},
     // The saved-data banner.
     {"Saved progress was damaged. It was put aside, and the game starts afresh.",
      "Сохранённая игра была повреждена. Её отложили в сторону, и игра начинается заново.",

@@ -14,6 +14,8 @@
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
+#include "modes/ClassAllStars.h"
+#include "modes/ClassStarFlyToAll.h"
 #include "modes/ClassStarsManager.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
@@ -221,6 +223,7 @@ void ClassLevelManagerRnd::subscribe(bool isOn) {
         {&ClassEventsName::STAR_ON_UP_TAKED, &M::STAR_ON_UP_TAKED},
         {&ClassEventsName::HERO_TOUCH_JUMPER, &M::HERO_TOUCH_JUMPER},
         {&ClassEventsName::HERO_FIRST_JUMP, &M::HERO_FIRST_JUMP},
+        {&ClassEventsName::TARAKAN_HIT, &M::TARAKAN_HIT},
     };
     for (const auto& [name, method] : table) {
         if (isOn)
@@ -263,6 +266,13 @@ void ClassLevelManagerRnd::HERO_FIRST_JUMP(px::Behaviour*) {
         return;
     isMusicStarted_ = true;
     ClassMusic::PlayMusic("musGame", LevelMusicValume, true);
+}
+
+// A killed cockroach's star flies into the wallet here as in the level scene: without a flight
+// it would hang over the dead cockroach and never be paid.
+void ClassLevelManagerRnd::TARAKAN_HIT(px::Behaviour* arg) {
+    if (auto* star = dynamic_cast<ClassStarFlyToAll*>(arg))
+        star->startFly(ClassAllStars::AllStars);
 }
 
 void ClassLevelManagerRnd::REACTOR_ACTIVATED(px::Behaviour*) {

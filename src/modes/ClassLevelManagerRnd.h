@@ -74,6 +74,7 @@ public:
     void CAMERA_COMES_TO_HERO_TO_START_MOVE(px::Behaviour* arg);
     void HERO_TOUCH_JUMPER(px::Behaviour* arg);
     void HERO_FIRST_JUMP(px::Behaviour* arg);
+    void TARAKAN_HIT(px::Behaviour* arg);
     void PANEL_CONTINUE_ALLOW(px::Behaviour* arg);
     void PANEL_CONTINUE_DONT_ALLOW(px::Behaviour* arg);
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
+#include "core/ClassLocalizeText.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassKoefLevelMode.h"
@@ -48,6 +50,7 @@ struct TrainingRun {
     int done = 0;
     int need = 0;
     bool isWin = false;
+    bool isOver = false;
 };
 TrainingRun gRun;
 
@@ -58,6 +61,7 @@ TrainingRun gRun;
         report["trainingTasksDone"] = gRun.done;
         report["trainingTasksNeed"] = gRun.need;
         report["trainingWon"] = gRun.isWin;
+        report["trainingOver"] = gRun.isOver;
     });
     return true;
 }();
@@ -90,7 +94,7 @@ void ClassTrenningController::start() {
               &ClassTrenningController::HERO_CREATING_AND_READYPLAY, true);
     countStarsNeed =
         int(std::nearbyint(ClassKoefLevelMode::KoefCountTreningNeed * float(countStarsNeed)));
-    gRun = {true, countStarsTaked, countStarsNeed, false};
+    gRun = {true, countStarsTaked, countStarsNeed, false, false};
     showCounter(false);
     if (isShowStartMessageOnStart)
         show(nullptr);
@@ -106,6 +110,7 @@ void ClassTrenningController::onDestroy() {
               false);
     subscribe(ClassEventsName::HERO_CREATING_AND_READYPLAY,
               &ClassTrenningController::HERO_CREATING_AND_READYPLAY, false);
+    subscribe(ClassEventsName::PLAYER_OVERPLAY, &ClassTrenningController::PLAYER_OVERPLAY, false);
     Super::onDestroy();
 }
 
@@ -145,7 +150,8 @@ void ClassTrenningController::showCounter(bool isShown) {
 
 void ClassTrenningController::updateText() {
     if (px::Text* t = text.get())
-        t->text = std::to_string(countStarsTaked) + " из " + std::to_string(countStarsNeed);
+        t->text = std::to_string(countStarsTaked) + " " + ClassLocalizeText::GetText("of") + " " +
+                  std::to_string(countStarsNeed);
     if (px::Text* t = textNumLeft.get())
         t->text = std::to_string(countStarsLeft());
 }
@@ -207,14 +213,28 @@ void ClassTrenningController::win() {
         if (p->isAllFragmentsWasPlayed)
             p->playLast(nullptr);
     }
+    subscribe(ClassEventsName::PLAYER_OVERPLAY, &ClassTrenningController::PLAYER_OVERPLAY, true);
     postEvent(ClassEventsName::TRENNING_TASK_COMPLETED, this);
 }
 
 void ClassTrenningController::winMessageClosed() {
     if (ClassMessageTapClose* message = messageTap_win.get())
         world().destroy(message->object());
+}
+
+// The closing fragment has played: a moment later the player leaves the training ground.
+void ClassTrenningController::PLAYER_OVERPLAY(px::Behaviour* arg) {
+    if (!isWin_ || arg != player())
+        return;
+    subscribe(ClassEventsName::PLAYER_OVERPLAY, &ClassTrenningController::PLAYER_OVERPLAY, false);
+    gRun.isOver = true;
     if (!sceneOnOver.empty())
-        world().loadScene(sceneOnOver);
+        ClassDelay::delaySecondCallBack(this, kSecondsBeforeLeave,
+                                        {this, &ClassTrenningController::leave});
+}
+
+void ClassTrenningController::leave() {
+    world().loadScene(sceneOnOver);
 }
 
 // A pass of the loop is over before the task is done: the player hears how many are missing.

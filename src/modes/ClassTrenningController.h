@@ -20,6 +20,7 @@ public:
     static ClassTrenningController* TrenningController;
     static constexpr float kNumberVolume = 0.3f;
     static constexpr const char* kAnimCounter = "NumShowTrenning";
+    static constexpr float kSecondsBeforeLeave = 2.0f;
 
     int countStarsNeed = 1;
     int countStarsTaked = 0;
@@ -35,7 +36,7 @@ public:
     // A pass of the loop without the stars puts the hero back at the level's start, so the
     // next pass climbs past the cockroaches again.
     bool isReplayOnLoopOver = false;
-    // Where the player goes when he closes the win message (nowhere when empty).
+    // Where the player goes once the closing fragment has played (nowhere when empty).
     std::string sceneOnOver;
 
     // The spoken clip of a count of stars still missing: "One2" ... "Ten2", else "Zero2".
@@ -52,6 +53,7 @@ public:
     void TARAKAN_HIT(px::Behaviour* arg);
     void PLAYER_LAST_FRAGMENT_OVER(px::Behaviour* arg);
     void HERO_CREATING_AND_READYPLAY(px::Behaviour* arg);
+    void PLAYER_OVERPLAY(px::Behaviour* arg);
 
 private:
     ClassLevelPlayer* player() const;
@@ -63,6 +65,7 @@ private:
     void win();
     void showCounter(bool isShown);
     void winMessageClosed();
+    void leave();
     bool heroIsDoomed() const;
 
     bool isWin_ = false;

@@ -1,5 +1,6 @@
 #include "ui/ClassMessageChellenge.h"
 
+#include "core/ClassLocalizeText.h"
 #include "platform/ui/Text.h"
 
 PX_REGISTER(ClassMessageChellenge) {
@@ -19,8 +20,11 @@ std::string replaceAll(std::string text, const std::string& mark, const std::str
 void ClassMessageChellenge::show(callback funcOnClose, int countStarsNeed) {
     Super::show(std::move(funcOnClose));
     if (px::Text* text = textMessage.get()) {
+        // The text is put in the player's language here: the message was hidden when the
+        // scene's texts were.
         startText = text->text;
-        text->text = replaceAll(startText, kNumberMark, std::to_string(countStarsNeed));
+        text->text = replaceAll(ClassLocalizeText::GetText(startText), kNumberMark,
+                                std::to_string(countStarsNeed));
     }
 }
 
