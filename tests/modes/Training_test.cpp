@@ -125,8 +125,9 @@ TEST_F(Training, APassWithoutTheStarsStartsAgainFromTheFoot) {
     EXPECT_EQ(player()->currentFragment(), climb);
     EXPECT_EQ(manager->hero->object()->position(), manager->startLevelPosition);
     EXPECT_FALSE(training->isWin());
-    // The message closes by itself and keeps its mark for the next pass's number.
+    // The message closes by itself and stays, with its mark, for the next pass's number.
     step(200);
+    ASSERT_NE(training->messageChellenge_left.get(), nullptr);
     EXPECT_FALSE(training->messageChellenge_left->object()->activeSelf());
     EXPECT_EQ(training->messageChellenge_left->textMessage->text, "Stars left: <N>");
 }
