@@ -74,4 +74,6 @@ void ClassStarChellenge::playAnimate(float speed) {
 void ClassStarChellenge::OnStopAnimOpen() {
     stopAnimate();
     showOpen(true);
+    if (px::Object* decoration = animGeted.get())
+        decoration->setActive(false);
 }
