@@ -1,5 +1,6 @@
 #include "core/ClassSensorTouch.h"
 
+#include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
 #include "platform/input/Input.h"
 
@@ -15,12 +16,13 @@ void ClassSensorTouch::update() {
     px::Input* input = px::Input::current();
     if (!input)
         return;
-    if (input->keyWentDown("space")) {
+    const std::string fingerKey = ClassSharePrefs::FingerKey();
+    if (input->keyWentDown(fingerKey)) {
         isMouseDown = true;
         NotificationCenter::GetI()->postNotification(EVENT_TAP_DOWN, this);
         return;
     }
-    if (input->keyWentUp("space")) {
+    if (input->keyWentUp(fingerKey)) {
         isMouseDown = false;
         NotificationCenter::GetI()->postNotification(EVENT_TAP_UP, this);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The one place that names the keys of the player's saved progress, settings and statistics and
 // builds the keys made of quarter, house, level, mode and star numbers. Everything is static and
@@ -69,6 +70,9 @@ public:
     static const std::string IS_SHOW_DEBUG_BUTTONS;
     static const std::string IS_ADS_TEST;
     static const std::string IS_DEBUG_ADS;
+    // Desktop settings of the menu's drawer.
+    static const std::string PREF_CALM_MOTION;
+    static const std::string PREF_FINGER_KEY;
     static const std::string CUR_SELECTOR_ICON;  // written directly by the house selector
     static const std::string IS_SELECTOR_WAS;    // written directly by the house selector
     static const std::string IS_TRENNING_OFFERED;
@@ -130,6 +134,14 @@ public:
     static void MusicOff(bool value);
     static bool IsShowDebugButtons();
     static void IsShowDebugButtons(bool value);
+    // Calm motion: no camera shakes or sways and slower flights, for players whom motion troubles.
+    static bool CalmMotion();
+    static void CalmMotion(bool value);
+    // The key that acts as the finger: one of FingerKeys(), "space" when nothing (or a name we
+    // do not know) is stored.
+    static std::string FingerKey();
+    static void FingerKey(const std::string& key);
+    static const std::vector<std::string>& FingerKeys();
     // Both also set ClassFlags::IsDebugAdMob to (value == 1).
     static int DebugAds();
     static void DebugAds(int value);

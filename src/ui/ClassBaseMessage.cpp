@@ -1,5 +1,6 @@
 #include "ui/ClassBaseMessage.h"
 
+#include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
 #include "core/ClassSound.h"
 #include "core/NotificationCenter.h"
@@ -26,97 +27,79 @@ PX_REGISTER(ClassBaseMessage) {
 }
 
 namespace {
-constexpr float kTakeVolume = 0.6f;
+void setAllActive(const std::vector<px::Handle<px::Object>>& objects, bool active) {
+    for (const px::Handle<px::Object>& handle : objects)
+        if (px::Object* o = handle.get())
+            o->setActive(active);
 }
+}  // namespace
 
 void ClassBaseMessage::start() {
     Super::start();
     stopAnimate();
-    if (isShowOnEvent)
-        subscribeShowEvent(true);
+    if (isShowOnEvent && !EVENT_FOR_SHOW.empty())
+        NotificationCenter::GetI()->addCallback(EVENT_FOR_SHOW, this,
+                                                &ClassBaseMessage::eventForShow);
 }
 
 void ClassBaseMessage::onDestroy() {
-    subscribeShowEvent(false);
-    action = nullptr;
+    if (!EVENT_FOR_SHOW.empty())
+        NotificationCenter::GetI()->removeCallback(EVENT_FOR_SHOW, this,
+                                                   &ClassBaseMessage::eventForShow);
+    action = {};
     Super::onDestroy();
 }
 
-void ClassBaseMessage::subscribeShowEvent(bool isOn) {
-    NotificationCenter* bus = NotificationCenter::GetI();
-    if (!bus || EVENT_FOR_SHOW.empty() || isOn == isShowSubscribed_)
-        return;
-    isShowSubscribed_ = isOn;
-    if (isOn)
-        bus->addCallback(EVENT_FOR_SHOW, this, &ClassBaseMessage::showOnEvent);
-    else
-        bus->removeCallback(EVENT_FOR_SHOW, this, &ClassBaseMessage::showOnEvent);
+void ClassBaseMessage::eventForShow(px::Behaviour*) {
+    NotificationCenter::GetI()->removeCallback(EVENT_FOR_SHOW, this,
+                                               &ClassBaseMessage::eventForShow);
+    // The hints keep out of the way of a player who chose the quarter flow's profi mode.
+    if (!IsProfiMode())
+        show({});
 }
 
-bool ClassBaseMessage::isProfiMode() {
+bool ClassBaseMessage::IsProfiMode() {
     const ClassLevelManagerRnd* manager = ClassLevelManagerRnd::LevelManagerRnd;
     return manager && manager->isModeProfi;
-}
-
-void ClassBaseMessage::showOnEvent(px::Behaviour*) {
-    subscribeShowEvent(false);
-    if (!isProfiMode())
-        show(nullptr);
 }
 
 void ClassBaseMessage::show(callback funcOnClose) {
     object()->setActive(true);
     action = std::move(funcOnClose);
     isActivated = true;
-    startRoutine(waitAndOpen());
+    ClassDelay::delayFramesCallBack(this, 1, {this, &ClassBaseMessage::waitToOpen});
 }
 
-// At least one fixed step, then pauseForStartOpen steps in all (the count is used up).
-px::Routine ClassBaseMessage::waitAndOpen() {
-    co_await px::nextFixedStep();
-    while (pauseForStartOpen-- >= 2)
-        co_await px::nextFixedStep();
-    if (player())
-        playAnimate(nameFuncShow);
-    else
-        stopOnShow();
+// Waits max(1, pauseForStartOpen) fixed steps in all; the pause is used up, so a message shown
+// again opens after one step.
+void ClassBaseMessage::waitToOpen() {
+    if (pauseForStartOpen-- >= 2) {
+        ClassDelay::delayFramesCallBack(this, 1, {this, &ClassBaseMessage::waitToOpen});
+        return;
+    }
+    playAnimate(nameFuncShow);
 }
 
 void ClassBaseMessage::stopOnShow() {
     stopAnimate();
-    ClassSound::InitAndPlay("take", kTakeVolume, true, false, 0);
-    for (const auto& o : hideObjectOnHide)
-        if (px::Object* obj = o.get())
-            obj->setActive(true);
-    post(ClassEventsName::HINT_SHOWED);
+    ClassSound::InitAndPlay("take", 0.6f, true, false, 0);
+    setAllActive(hideObjectOnHide, true);
+    NotificationCenter::GetI()->postNotification(ClassEventsName::HINT_SHOWED, this);
 }
 
 void ClassBaseMessage::close() {
-    for (const auto& o : showObjectOnShow)
-        if (px::Object* obj = o.get())
-            obj->setActive(false);
-    if (player())
-        playAnimate(nameFuncClose);
-    else
-        stopOnClose();
+    setAllActive(showObjectOnShow, false);
+    playAnimate(nameFuncClose);
 }
 
 void ClassBaseMessage::stopOnClose() {
     stopAnimate();
-    // The callback may destroy this message: it runs on a copy, and the message goes on only
-    // while it lives.
-    px::Handle<ClassBaseMessage> self(this);
-    callback onClosed = action;
-    onClosed();
-    if (!self)
-        return;
-    post(ClassEventsName::HINT_CLOSED);
+    // Taken out first: a callback that shows the message again keeps its new one.
+    callback done = std::move(action);
+    action = {};
+    done();
+    NotificationCenter::GetI()->postNotification(ClassEventsName::HINT_CLOSED, this);
     object()->setActive(false);
     if (isDestroyOnClose)
         world().destroy(object());
-}
-
-void ClassBaseMessage::post(const std::string& event) {
-    if (NotificationCenter* bus = NotificationCenter::GetI())
-        bus->postNotification(event, this);
 }

@@ -8,29 +8,25 @@ PX_REGISTER(ClassMessageChellenge) {
     PX_FIELD(startText);
 }
 
-namespace {
-std::string replaceAll(std::string text, const std::string& mark, const std::string& value) {
-    for (size_t at = text.find(mark); at != std::string::npos;
-         at = text.find(mark, at + value.size()))
-        text.replace(at, mark.size(), value);
-    return text;
-}
-}  // namespace
-
 void ClassMessageChellenge::show(callback funcOnClose, int countStarsNeed) {
-    Super::show(std::move(funcOnClose));
-    if (px::Text* text = textMessage.get()) {
-        // The text is put in the player's language here: the message was hidden when the
-        // scene's texts were.
-        startText = text->text;
-        text->text = replaceAll(ClassLocalizeText::GetText(startText), kNumberMark,
-                                std::to_string(countStarsNeed));
-    }
+    ClassMessageTapClose::show(std::move(funcOnClose));
+    px::Text* text = textMessage.get();
+    if (!text)
+        return;
+    startText = text->text;
+    const std::string placeholder = "<N>";
+    const std::string number = std::to_string(countStarsNeed);
+    // The message was hidden when the scene's texts took the player's language: its text
+    // takes it here.
+    std::string shown = ClassLocalizeText::GetText(startText);
+    for (size_t at = shown.find(placeholder); at != std::string::npos;
+         at = shown.find(placeholder, at + number.size()))
+        shown.replace(at, placeholder.size(), number);
+    text->setText(shown);
 }
 
 void ClassMessageChellenge::stopOnClose() {
     if (px::Text* text = textMessage.get())
-        if (!startText.empty())
-            text->text = startText;
+        text->setText(startText);
     Super::stopOnClose();
 }

@@ -1,5 +1,6 @@
 #include "ui/ClassMessageTapClose.h"
 
+#include "core/ClassDelay.h"
 #include "core/ClassSensorTouch.h"
 #include "core/NotificationCenter.h"
 
@@ -14,42 +15,47 @@ ClassMessageTapClose::ClassMessageTapClose() {
     nameFuncClose = "closeMessChellenge";
 }
 
-void ClassMessageTapClose::onDestroy() {
-    subscribeClose(false);
-    Super::onDestroy();
-}
-
 void ClassMessageTapClose::stopOnShow() {
     Super::stopOnShow();
-    if (timeToClose > 0)
-        startRoutine(closeAfterTime());
-    else
-        subscribeClose(true);
+    if (timeToClose > 0) {
+        countDown();
+        return;
+    }
+    if (isCloseOnEvent) {
+        if (!EVENT_FOR_CLOSE.empty())
+            NotificationCenter::GetI()->addCallback(EVENT_FOR_CLOSE, this,
+                                                    &ClassMessageTapClose::startClose);
+    } else {
+        NotificationCenter::GetI()->addCallback(ClassSensorTouch::EVENT_TAP_DOWN, this,
+                                                &ClassMessageTapClose::startClose);
+    }
 }
 
-// Closes after timeToClose - 1 fixed steps (at once for 1); in the profi mode it stays.
-px::Routine ClassMessageTapClose::closeAfterTime() {
-    while (--timeToClose > 0)
-        co_await px::nextFixedStep();
-    if (!isProfiMode())
-        close();
-}
-
-void ClassMessageTapClose::subscribeClose(bool isOn) {
-    NotificationCenter* bus = NotificationCenter::GetI();
-    if (!bus || isOn == isCloseSubscribed_)
+// Closes timeToClose - 1 fixed steps after the message has opened (at once for 1).
+void ClassMessageTapClose::countDown() {
+    if (--timeToClose <= 0) {
+        // In the profi mode a timed message stays until it is closed otherwise.
+        if (!IsProfiMode())
+            close();
         return;
-    isCloseSubscribed_ = isOn;
-    const std::string& event = isCloseOnEvent ? EVENT_FOR_CLOSE : ClassSensorTouch::EVENT_TAP_DOWN;
-    if (event.empty())
-        return;
-    if (isOn)
-        bus->addCallback(event, this, &ClassMessageTapClose::startClose);
-    else
-        bus->removeCallback(event, this, &ClassMessageTapClose::startClose);
+    }
+    ClassDelay::delayFramesCallBack(this, 1, {this, &ClassMessageTapClose::countDown});
 }
 
 void ClassMessageTapClose::startClose(px::Behaviour*) {
-    subscribeClose(false);
+    leaveCloseEvents();
     close();
+}
+
+void ClassMessageTapClose::leaveCloseEvents() {
+    if (!EVENT_FOR_CLOSE.empty())
+        NotificationCenter::GetI()->removeCallback(EVENT_FOR_CLOSE, this,
+                                                   &ClassMessageTapClose::startClose);
+    NotificationCenter::GetI()->removeCallback(ClassSensorTouch::EVENT_TAP_DOWN, this,
+                                               &ClassMessageTapClose::startClose);
+}
+
+void ClassMessageTapClose::onDestroy() {
+    leaveCloseEvents();
+    Super::onDestroy();
 }
