@@ -23,6 +23,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Text.h"
 #include "services/ClassAdMob.h"
+#include "services/ClassLinksAndNavigation.h"
 #include "track/ClassTarakanController.h"
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
@@ -51,7 +52,6 @@ PX_REGISTER(ClassLevelManagerRnd) {
     PX_FIELD(prefPanelContinue);
     PX_FIELD(heroController);
     PX_FIELD(canvas);
-    PX_FIELD(sceneMenu);
     PX_OP(showWinPanel);
     PX_OP(showPanelPause);
     PX_OP(goSelector);
@@ -400,7 +400,7 @@ void ClassLevelManagerRnd::showPanelPause() {
 void ClassLevelManagerRnd::goSelector() {
     px::logInfo("ClassLevelManagerRnd", "goSelector", "globalNumLevel",
                 ClassSharePrefs::GetGlobalNumLevel(numKvartal, numLevel));
-    world().loadScene("Selector");
+    ClassLinksAndNavigation::Selector(false);
 }
 
 // The next house of the quarter, in the same mode; after the quarter's last house, the menu.
@@ -412,14 +412,14 @@ void ClassLevelManagerRnd::playNextLevel() {
     }
     ClassSharePrefs::CurentGlobalLevel(next);
     ClassSharePrefs::SetLocalLevelToPlay(next);
-    world().loadScene(world().sceneName());
+    ClassLinksAndNavigation::Quarters();
 }
 
 void ClassLevelManagerRnd::playAgainInMode(int mode) {
     ClassSharePrefs::LevelMode(mode);
-    world().loadScene(world().sceneName());
+    ClassLinksAndNavigation::Quarters();
 }
 
 void ClassLevelManagerRnd::goMenu() {
-    world().loadScene(sceneMenu);
+    ClassLinksAndNavigation::MainMenu();
 }

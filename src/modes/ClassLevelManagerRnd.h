@@ -46,8 +46,6 @@ public:
     px::Handle<ClassHeroControlManager> heroController;
     // Where the cloned panels go (an interface element needs a canvas above it).
     px::Handle<px::Object> canvas;
-    // The scene the player goes to when the quarter is over or he leaves it.
-    std::string sceneMenu = "Menu";
 
     void awake() override;
     void start() override;

@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenario/ClassBaseLevelFragment.h"
 #include "scenario/ClassLevelPlayer.h"
+#include "services/ClassLinksAndNavigation.h"
 #include "ui/ClassMessageChellenge.h"
 #include "ui/ClassMessageTapClose.h"
 
@@ -38,7 +39,7 @@ PX_REGISTER(ClassTrenningController) {
     PX_FIELD(fragment_OnWin);
     PX_FIELD(isShowStartMessageOnStart);
     PX_FIELD(isReplayOnLoopOver);
-    PX_FIELD(sceneOnOver);
+    PX_FIELD(isGoMenuOnOver);
     PX_OP(stopAnimate);
 }
 
@@ -228,13 +229,13 @@ void ClassTrenningController::PLAYER_OVERPLAY(px::Behaviour* arg) {
         return;
     subscribe(ClassEventsName::PLAYER_OVERPLAY, &ClassTrenningController::PLAYER_OVERPLAY, false);
     gRun.isOver = true;
-    if (!sceneOnOver.empty())
+    if (isGoMenuOnOver)
         ClassDelay::delaySecondCallBack(this, kSecondsBeforeLeave,
                                         {this, &ClassTrenningController::leave});
 }
 
 void ClassTrenningController::leave() {
-    world().loadScene(sceneOnOver);
+    ClassLinksAndNavigation::MainMenu();
 }
 
 // A pass of the loop is over before the task is done: the player hears how many are missing.

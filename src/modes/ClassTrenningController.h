@@ -36,8 +36,8 @@ public:
     // A pass of the loop without the stars puts the hero back at the level's start, so the
     // next pass climbs past the cockroaches again.
     bool isReplayOnLoopOver = false;
-    // Where the player goes once the closing fragment has played (nowhere when empty).
-    std::string sceneOnOver;
+    // The player goes back to the main menu once the closing fragment has played.
+    bool isGoMenuOnOver = true;
 
     // The spoken clip of a count of stars still missing: "One2" ... "Ten2", else "Zero2".
     static std::string NumberClip(int left);

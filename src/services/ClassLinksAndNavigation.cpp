@@ -35,6 +35,14 @@ void ClassLinksAndNavigation::AllLevels(bool isGoFromMenu) {
     load("AllLevels", 1);
 }
 
+void ClassLinksAndNavigation::Quarters() {
+    load("Quarters", 1);
+}
+
+void ClassLinksAndNavigation::Training() {
+    load("Training", 1);
+}
+
 void ClassLinksAndNavigation::Preloader() {
     load("Preloader", 0);
 }

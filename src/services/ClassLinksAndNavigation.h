@@ -13,6 +13,9 @@ public:
     static void Selector(bool isGoFromLevel);
     static void AllLevels(bool isGoFromMenu);
     static void Preloader();
+    // The level-list scene of the quarter flow and the training ground.
+    static void Quarters();
+    static void Training();
     // Developer: every house won but the last, which is open; the highest level won is 99.
     static void OpenAll();
     // Developer: every level's stars counted and taken go back to none.

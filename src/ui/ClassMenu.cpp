@@ -12,6 +12,7 @@
 #include "platform/scene/World.h"
 #include "services/ClassLinksAndNavigation.h"
 #include "ui/ClassKeyButton.h"
+#include "ui/ClassMenuModeEntries.h"
 #include "ui/ClassPanelSettingInMainMenu.h"
 #include "ui/ClassPrize30Stars.h"
 
@@ -24,6 +25,7 @@ PX_REGISTER(ClassMenu) {
     PX_FIELD(lowFon);
     PX_FIELD(hightFon);
     PX_FIELD(arrObjectsToTestHide);
+    PX_FIELD(modeEntries);
     PX_OP(pressPlay);
     PX_OP(pressSelector);
     PX_OP(pressExit);
@@ -109,6 +111,9 @@ void ClassMenu::onPanelHidedAll() {
 }
 
 void ClassMenu::goToLevels() {
+    if (ClassMenuModeEntries* entries = modeEntries.get())
+        if (entries->offerTrainingOnce())
+            return;
     ClassLinksAndNavigation::AllLevels(true);
 }
 

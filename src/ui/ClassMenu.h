@@ -4,6 +4,7 @@
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
 
+class ClassMenuModeEntries;
 class ClassMiddleFPS;
 class ClassPanelSettingInMainMenu;
 class ClassPrize30Stars;
@@ -26,6 +27,8 @@ public:
     px::Handle<px::Object> hightFon;
     int n = 0;
     std::vector<px::Handle<px::Object>> arrObjectsToTestHide;
+    // The ways into the training and the quarters; the first play offers the training there.
+    px::Handle<ClassMenuModeEntries> modeEntries;
 
     void start() override;
     void update() override;

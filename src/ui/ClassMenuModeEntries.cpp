@@ -5,17 +5,13 @@
 #include "core/ClassSharePrefs.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
-
-const std::string ClassMenuModeEntries::SCENE_TRAINING = "Training";
-const std::string ClassMenuModeEntries::SCENE_QUARTERS = "Quarters";
+#include "services/ClassLinksAndNavigation.h"
 
 PX_REGISTER(ClassMenuModeEntries) {
     PX_FIELD(offerTraining);
-    PX_FIELD(scenePlay);
     PX_OP(pressTraining);
     PX_OP(pressQuarters);
     PX_OP(pressQuartersProfi);
-    PX_OP(pressPlay);
     PX_OP(pressOfferYes);
     PX_OP(pressOfferSkip);
 }
@@ -39,43 +35,38 @@ bool ClassMenuModeEntries::TakeTrainingOffer() {
     return true;
 }
 
-void ClassMenuModeEntries::load(const std::string& scene) {
-    world().loadScene(scene);
-}
-
 void ClassMenuModeEntries::pressTraining() {
     // A training taken from the menu counts as the offer: the first play asks no more.
     ClassSharePrefs::IsTrenningOffered(true);
-    load(SCENE_TRAINING);
+    ClassLinksAndNavigation::Training();
 }
 
 void ClassMenuModeEntries::pressQuarters() {
     ChooseQuarter(1, ClassSharePrefs::LEVEL_MODE_STANDART);
-    load(SCENE_QUARTERS);
+    ClassLinksAndNavigation::Quarters();
 }
 
 void ClassMenuModeEntries::pressQuartersProfi() {
     ChooseQuarter(1, ClassSharePrefs::LEVEL_MODE_PROFI);
-    load(SCENE_QUARTERS);
+    ClassLinksAndNavigation::Quarters();
 }
 
-void ClassMenuModeEntries::pressPlay() {
+bool ClassMenuModeEntries::offerTrainingOnce() {
     px::Object* offer = offerTraining.get();
-    if (offer && TakeTrainingOffer()) {
-        offer->setActive(true);
-        return;
-    }
-    load(scenePlay);
+    if (!offer || !TakeTrainingOffer())
+        return false;
+    offer->setActive(true);
+    return true;
 }
 
 void ClassMenuModeEntries::pressOfferYes() {
     if (px::Object* offer = offerTraining.get())
         offer->setActive(false);
-    load(SCENE_TRAINING);
+    ClassLinksAndNavigation::Training();
 }
 
 void ClassMenuModeEntries::pressOfferSkip() {
     if (px::Object* offer = offerTraining.get())
         offer->setActive(false);
-    load(scenePlay);
+    ClassLinksAndNavigation::AllLevels(true);
 }

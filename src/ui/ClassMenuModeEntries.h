@@ -8,13 +8,8 @@
 class ClassMenuModeEntries : public px::Behaviour {
     PX_BEHAVIOUR(ClassMenuModeEntries, px::Behaviour)
 public:
-    static const std::string SCENE_TRAINING;  // "Training"
-    static const std::string SCENE_QUARTERS;  // "Quarters"
-
     // The question asked at the first play (shown once in a player's life); may be absent.
     px::Handle<px::Object> offerTraining;
-    // Where the play goes when the training is not taken.
-    std::string scenePlay = "AllLevels";
 
     // Stores the quarter to play from its first house not yet won in full (the first when the
     // quarter was never visited) in a mode, as the level-list scene reads them.
@@ -25,11 +20,9 @@ public:
     void pressTraining();
     void pressQuarters();
     void pressQuartersProfi();
-    // The menu's play: the first time it asks whether to take the training first.
-    void pressPlay();
+    // The menu's play calls it: the first time it asks whether to take the training first and
+    // answers true (the question then leads on), afterwards false.
+    bool offerTrainingOnce();
     void pressOfferYes();
     void pressOfferSkip();
-
-private:
-    void load(const std::string& scene);
 };
