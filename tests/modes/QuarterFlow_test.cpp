@@ -17,6 +17,8 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ClassAdMob.h"
+#include "services/ClassAdMobeReward.h"
 #include "ui/ClassButtonSeeAndToContinue.h"
 #include "ui/ClassMenuModeEntries.h"
 #include "ui/ClassQuarterWinPanel.h"
@@ -65,6 +67,11 @@ protected:
         manager->safeLevelPosition = manager->startLevelPosition + glm::vec3(0, 6, 0);
         dying->diedController->willFail();
         dying->diedController->breakAllHero(dying->object()->position(), 0.0f);
+    }
+    static bool isAdvertLoaded() {
+        const ClassAdMob* service = ClassAdMob::GetI();
+        const ClassAdMobeReward* holder = service ? service->adMobeReward.get() : nullptr;
+        return holder && holder->isRewardedAdLoaded();
     }
     ClassPanelContinue* waitOffer() {
         for (int i = 0; i < 400; ++i) {
@@ -164,29 +171,41 @@ TEST_F(QuarterFlow, AStarChallengeIsGrantedOnce) {
 }
 
 // The continue is offered once a house. After an advert continue the music goes on: the panel
-// that paused it for the advert closes by itself and brings it back.
+// that paused it for the advert brings it back when it goes, whether it closes by itself or a
+// flow takes it away at the player's choice.
 TEST_F(QuarterFlow, AnAdvertContinueBringsTheMusicBackAndASecondDeathReplays) {
     px::AppConfig::current().adverts = "ok";
     px::PrefsStore::current().setInt(ClassPanelContinue::IS_PANEL_CONTINUE_SHOWED, 1);
     ClassMenuModeEntries::ChooseQuarter(1, P::LEVEL_MODE_STANDART);
-    open();
-    step(120);  // the advert has loaded meanwhile
-    post(ClassEventsName::HERO_FIRST_JUMP);
-    ASSERT_NE(ClassMusic::Music, nullptr);
-    ASSERT_TRUE(ClassMusic::Music->audioSours()->isPlaying());
+    for (bool isTakenAway : {false, true}) {
+        SCOPED_TRACE(isTakenAway ? "taken away" : "closes by itself");
+        NotificationCenter::GetI()->resetPostCounts();
+        open();
+        // An advert is ready: the first loads with the scene, the next 20 s after a close.
+        for (int i = 0; i < 2000 && !isAdvertLoaded(); ++i)
+            step(1);
+        ASSERT_TRUE(isAdvertLoaded());
+        post(ClassEventsName::HERO_FIRST_JUMP);
+        ASSERT_NE(ClassMusic::Music, nullptr);
+        ASSERT_TRUE(ClassMusic::Music->audioSours()->isPlaying());
 
-    killHero();
-    ClassPanelContinue* offer = waitOffer();
-    ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(offer->butSeeAd->isInteractable());
-    offer->butSeeAd->button->click();
-    EXPECT_FALSE(ClassMusic::Music->audioSours()->isPlaying());
-    for (int i = 0; i < 1000 && posts(ClassEventsName::PANEL_CONTINUE_HIDED) == 0; ++i)
-        step(1);
-    step(10);
-    EXPECT_EQ(posts(ClassEventsName::PANEL_CONTINUE_ALLOW), 1u);
-    EXPECT_TRUE(ClassMusic::Music->audioSours()->isPlaying());
-    EXPECT_EQ(manager->hero->object()->position(), manager->safeLevelPosition);
+        killHero();
+        ClassPanelContinue* offer = waitOffer();
+        ASSERT_NE(offer, nullptr);
+        ASSERT_TRUE(offer->butSeeAd->isInteractable());
+        px::Handle<ClassPanelContinue> panel(offer);
+        offer->butSeeAd->button->click();
+        EXPECT_FALSE(ClassMusic::Music->audioSours()->isPlaying());
+        for (int i = 0; i < 1000 && posts(ClassEventsName::PANEL_CONTINUE_ALLOW) == 0; ++i)
+            step(1);
+        ASSERT_EQ(posts(ClassEventsName::PANEL_CONTINUE_ALLOW), 1u);
+        if (isTakenAway && panel)
+            world.destroy(panel->object());
+        step(40);
+        EXPECT_FALSE(panel);
+        EXPECT_TRUE(ClassMusic::Music->audioSours()->isPlaying());
+        EXPECT_EQ(manager->hero->object()->position(), manager->safeLevelPosition);
+    }
 
     const uint64_t created = posts(ClassEventsName::NEW_HERO_CREATED);
     killHero();
