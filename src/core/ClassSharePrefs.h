@@ -137,8 +137,8 @@ public:
     // Calm motion: no camera shakes or sways and slower flights, for players whom motion troubles.
     static bool CalmMotion();
     static void CalmMotion(bool value);
-    // The key that acts as the finger: one of FingerKeys(), "space" when nothing (or a name we
-    // do not know) is stored.
+    // The key the player chose to act as the finger besides the space bar: one of FingerKeys(),
+    // "space" when nothing (or a name we do not know) is stored.
     static std::string FingerKey();
     static void FingerKey(const std::string& key);
     static const std::vector<std::string>& FingerKeys();

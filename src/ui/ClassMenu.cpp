@@ -4,6 +4,7 @@
 #include "core/ClassDeviceRating.h"
 #include "core/ClassFPS.h"
 #include "core/ClassMiddleFPS.h"
+#include "core/ClassSensorTouch.h"
 #include "core/ClassSharePrefs.h"
 #include "modes/ClassStarsManager.h"
 #include "platform/input/Input.h"
@@ -67,7 +68,7 @@ void ClassMenu::update() {
         pressBack();
         return;
     }
-    if (input->keyWentDown("enter") || input->keyWentDown(ClassSharePrefs::FingerKey()))
+    if (input->keyWentDown("enter") || ClassSensorTouch::FingerKeyWentDown(*input))
         ClassKeyButton::PressFocused(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "camera/ClassCameraRotateInMenu.h"
 #include "core/ClassDelay.h"
+#include "core/ClassSensorTouch.h"
 #include "core/ClassSharePrefs.h"
 #include "core/ClassSound.h"
 #include "modes/ClassStarsManager.h"
@@ -61,7 +62,7 @@ void ClassPrize30Stars::update() {
     if (!isMouseEnabled)
         return;
     px::Input* input = px::Input::current();
-    if (!input || !(input->pointerHeld() || input->keyHeld(ClassSharePrefs::FingerKey())))
+    if (!input || !(input->pointerHeld() || ClassSensorTouch::FingerKeyHeld(*input)))
         return;
     isMouseEnabled = false;
     if (px::ParticleSystem* burst = effect.get()) {

@@ -174,8 +174,9 @@ TEST(MenuScreens, EscClosesTheOpenDrawerFirstAndQuitsFromTheBareMenu) {
     EXPECT_TRUE(game.scene.world.quitRequested());
 }
 
-TEST(MenuScreens, EnterOrTheFingerKeyPressesPlayOnceItHasUnlocked) {
-    for (const char* key : {"enter", "space", "up"}) {
+TEST(MenuScreens, EnterOrAFingerKeyPressesPlayOnceItHasUnlocked) {
+    // The player chose the up arrow; the space bar stays a finger key too.
+    for (const char* key : {"enter", "space", "up", "shift"}) {
         SCOPED_TRACE(key);
         px::test::TempDir dir;
         {
@@ -191,8 +192,7 @@ TEST(MenuScreens, EnterOrTheFingerKeyPressesPlayOnceItHasUnlocked) {
         game.steps(ClassPlayButton::kStepsLocked);
         game.key(key);
         game.steps(40);
-        // Space is not the finger key here, so it does nothing.
-        EXPECT_EQ(game.scene.world.sceneName(), std::string(key) == "space" ? "Menu" : "AllLevels");
+        EXPECT_EQ(game.scene.world.sceneName(), std::string(key) == "shift" ? "Menu" : "AllLevels");
     }
 }
 
