@@ -10,6 +10,7 @@
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "modes/ClassLevelManagerRnd.h"
+#include "modes/ClassModeGroupStarsChellenge.h"
 #include "modes/ClassStarChellenge.h"
 #include "modes/ClassStarsManager.h"
 #include "platform/audio/AudioSource.h"
@@ -215,6 +216,25 @@ TEST_F(QuarterFlow, AnAdvertContinueBringsTheMusicBackAndASecondDeathReplays) {
     EXPECT_EQ(posts(ClassEventsName::NEW_HERO_CREATED), created + 1);
     EXPECT_EQ(openOffer(), nullptr);
     EXPECT_EQ(posts(ClassEventsName::REPLAY_LEVEL), 1u);
+}
+
+// The challenges of a mode show only for a house that is open or won.
+TEST_F(QuarterFlow, TheChallengesOfAModeShowForAnOpenHouseOnly) {
+    ClassMenuModeEntries::ChooseQuarter(1, P::LEVEL_MODE_STANDART);
+    open();
+    ClassQuarterWinPanel* panel = quarter()->panelDataLevel.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->arrModeGroups.empty());
+    ClassModeGroupStarsChellenge* group = panel->arrModeGroups.front().get();
+    const std::pair<int, bool> statuses[] = {{P::HOUSE_CLOSE, false},
+                                             {P::HOUSE_READY, false},
+                                             {P::HOUSE_OPEN, true},
+                                             {P::HOUSE_WIN_FULL, true}};
+    for (const auto& [status, isShown] : statuses) {
+        P::SetStatusLevel(1, 2, status);
+        group->activate(2, 1);
+        EXPECT_EQ(group->object()->activeSelf(), isShown) << status;
+    }
 }
 
 // The menu's entries: the first play offers the training once in a player's life, and the
