@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -70,13 +70,29 @@ KeyUses keysOfSceneData(px::World& world) {
     return uses;
 }
 
+// The string literal that starts at text[at] (just after its opening quote), its escapes of a
+// line break and a quote read; nothing when the literal does not close on that line.
+std::optional<std::string> literalAt(const std::string& text, size_t at) {
+    std::string value;
+    for (size_t i = at; i < text.size() && text[i] != '\n'; ++i) {
+        if (text[i] == '"')
+            return value;
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            ++i;
+            value += text[i] == 'n' ? '\n' : text[i];
+            continue;
+        }
+        value += text[i];
+    }
+    return std::nullopt;
+}
+
 // Literal keys looked up by the code: ClassLocalizeText::GetText("...") and the engine's
 // Translation::of("...").
 KeyUses keysOfCode() {
     KeyUses uses;
-    const std::regex lookup(R"re((?:GetText|Translation::of)\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
-    for (const auto& entry :
-         fs::recursive_directory_iterator(fs::path(PX_TEST_SOURCE_DIR) / "src")) {
+    const fs::path root(PX_TEST_SOURCE_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
             continue;
@@ -84,12 +100,11 @@ KeyUses keysOfCode() {
         std::stringstream source;
         source << in.rdbuf();
         const std::string text = source.str();
-        for (std::sregex_iterator m(text.begin(), text.end(), lookup), end; m != end; ++m) {
-            std::string key = (*m)[1];
-            for (size_t at = key.find("\\n"); at != std::string::npos; at = key.find("\\n", at))
-                key.replace(at, 2, "\n");
-            uses[key].insert(fs::relative(entry.path(), PX_TEST_SOURCE_DIR).generic_string());
-        }
+        for (const std::string call : {"GetText(\"", "Translation::of(\""})
+            for (size_t at = text.find(call); at != std::string::npos;
+                 at = text.find(call, at + call.size()))
+                if (std::optional<std::string> key = literalAt(text, at + call.size()))
+                    uses[*key].insert(fs::relative(entry.path(), root).generic_string());
     }
     return uses;
 }

@@ -205,6 +205,27 @@ TEST(MenuScreens, TheTwentiethPressOnTheHiddenSwitchShowsTheDevelopersButtons) {
         menu->pressVisibleDebugButtons();
         EXPECT_EQ(button->activeSelf(), press >= 20 && press < 40) << press;
     }
+    // A developer toggle bound to a place the list does not have is refused, not a crash.
+    menu->pressRemoveStars(-1);
+    menu->pressRemoveStars(int(menu->arrObjectsToTestHide.size()));
+}
+
+TEST(MenuScreens, CalmMotionKeepsTheMenuCameraAndTheTitleStill) {
+    for (bool calm : {false, true}) {
+        SCOPED_TRACE(calm ? "calm" : "moving");
+        px::test::TempDir dir;
+        {
+            px::PrefsStore seed(dir.path());
+            seed.setInt(ClassSharePrefs::PREF_CALM_MOTION, calm ? 1 : 0);
+        }
+        MenuGame game(dir.path());
+        px::Object* rig = game.scene.world.findRoot("CameraRig");
+        px::Object* title = game.find<ClassMenu>()->object()->findChild("Drawer/Title");
+        const glm::quat rigAtStart = rig->localRotation(), titleAtStart = title->localRotation();
+        game.steps(60);
+        EXPECT_EQ(rig->localRotation() == rigAtStart, calm);
+        EXPECT_EQ(title->localRotation() == titleAtStart, calm);
+    }
 }
 
 // The first play asks once whether to take the training first; either answer leaves the menu,
