@@ -115,7 +115,7 @@ TEST(MenuScreens, AResetAsksFirstThenDeletesAllProgressAndTheWallet) {
         ClassStarsManager::GetI().addStar(40);
         auto open = [&] {
             px::Object* o = game.scene.world.cloneTemplate("templates/ui/panelResetProgress",
-                                                           game.scene.canvasObject);
+                                                           game.scene.world.findRoot("UI"));
             game.steps(30);
             return o;
         };
