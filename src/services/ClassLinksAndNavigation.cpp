@@ -50,6 +50,16 @@ void ClassLinksAndNavigation::AllLevels(bool isGoFromMenu) {
     ClassFade::LoadScene("AllLevels", true);
 }
 
+void ClassLinksAndNavigation::Quarters() {
+    setOpenLevels(1);
+    ClassFade::LoadScene("Quarters", true);
+}
+
+void ClassLinksAndNavigation::Training() {
+    setOpenLevels(1);
+    ClassFade::LoadScene("Training", true);
+}
+
 void ClassLinksAndNavigation::Preloader() {
     setOpenLevels(0);
     ClassFade::LoadScene("Preloader", true);

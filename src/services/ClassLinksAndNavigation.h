@@ -13,6 +13,9 @@ public:
     static void Reset();
     static void AllLevels(bool isGoFromMenu);
     static void Preloader();
+    // The level-list scene of the quarter flow and the training ground.
+    static void Quarters();
+    static void Training();
 
     // Developer: every house won but the last, which is open; the last level selected.
     static void OpenAll();

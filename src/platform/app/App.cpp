@@ -212,6 +212,8 @@ int App::runHeadless(const AppConfig& config) {
         auto started = RunPerf::Clock::now();
         world.frame(kHeadlessFrame);
         perf.frameDone(started, RunPerf::Clock::now());
+        if (world.quitRequested())
+            break;
     }
     perf.end(world);
     noteFacts(world, config);
@@ -266,6 +268,8 @@ int App::runWindowed(const AppConfig& config) {
             perf.frameFinished(now, Clock::now());
         }
         if (config.frames > 0 && int(world.frameCount()) >= config.frames)
+            break;
+        if (world.quitRequested())
             break;
         // Without vertical sync (a software driver, some desktops) a frame would come back at
         // once and the game would spin a whole core: no frame starts sooner than 1/60 s after

@@ -97,6 +97,10 @@ public:
     // of the last frame of a headless run, which skips step 8 in its frames).
     void renderNow();
 
+    // The game asks to end (the menu's quit); the program's frame loop stops after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // ---- time ----
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -193,6 +197,7 @@ public:
 
 private:
     static World* current_;
+    bool quitRequested_ = false;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> roots_;
