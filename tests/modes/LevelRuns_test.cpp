@@ -96,6 +96,41 @@ TEST(LevelRuns, TheEighthLevelIsWonAndTheNinthCountsItsStars) {
     EXPECT_EQ(report["stars"]["target"], 3);
 }
 
+// Every level of the first house from its own start, on towers turned to 0, 45, -45, 90 and -90:
+// recorded taps reach the next jumper without a death, and the win is stored.
+TEST(LevelRuns, EachLevelOfTheFirstHouseIsWonFromItsStart) {
+    struct Case {
+        int level;  // the stored level, from 0
+        const char* replay;
+        int frames;
+    };
+    const Case cases[] = {
+        {1, "win_house1_level02.txt", 920},  {2, "win_house1_level03.txt", 750},
+        {3, "win_house1_level04.txt", 1260}, {4, "win_house1_level05.txt", 880},
+        {5, "win_house1_level06.txt", 990},  {6, "win_house1_level07.txt", 780},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replay);
+        px::test::TempDir dir;
+        ASSERT_FALSE(dir.path().empty());
+        {
+            px::PrefsStore store(dir.path());
+            ASSERT_TRUE(store.setInt(ClassSharePrefs::PREF_LEVEL_SELECTED, c.level));
+        }
+        auto [code, output] = testsupport::runGame(
+            "--headless --scene AllLevels --frames " + std::to_string(c.frames) +
+            " --replay " PX_TEST_SOURCE_DIR "/tests/fixtures/replays/" + c.replay + " --data-dir " +
+            dir.path().string() + " --report " + (dir.path() / "report.json").string());
+        ASSERT_EQ(code, 0) << output;
+        nlohmann::json report = readJson(dir.path() / "report.json");
+        EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1)
+            << report.dump();
+        EXPECT_EQ(report["deaths"]["count"], 0);
+        EXPECT_EQ(report["maxLevelWon"], c.level);
+        EXPECT_EQ(report["curLevel"], c.level + 1);
+    }
+}
+
 // A turned jumper hands the hero over to its track where a start of that level puts him: on the
 // first pipe, facing it from the same distance, not under the plate out of his hands' reach.
 TEST(LevelRuns, TheTurnedJumperHandsTheHeroOverWhereTheNextLevelStarts) {
