@@ -96,8 +96,9 @@ TEST(LevelRuns, TheEighthLevelIsWonAndTheNinthCountsItsStars) {
     EXPECT_EQ(report["stars"]["target"], 3);
 }
 
-// Every level of the first house from its own start, on towers turned to 0, 45, -45, 90 and -90:
-// recorded taps reach the next jumper without a death, and the win is stored.
+// The levels of the first house from their own starts, on towers turned to 0, 45, -45, 90 and
+// -90 (the first and the eighth have their own runs above): recorded taps reach the next jumper
+// without a death, and the win is stored.
 TEST(LevelRuns, EachLevelOfTheFirstHouseIsWonFromItsStart) {
     struct Case {
         int level;  // the stored level, from 0
@@ -107,7 +108,8 @@ TEST(LevelRuns, EachLevelOfTheFirstHouseIsWonFromItsStart) {
     const Case cases[] = {
         {1, "win_house1_level02.txt", 920},  {2, "win_house1_level03.txt", 750},
         {3, "win_house1_level04.txt", 1260}, {4, "win_house1_level05.txt", 880},
-        {5, "win_house1_level06.txt", 990},  {6, "win_house1_level07.txt", 780},
+        {5, "win_house1_level06.txt", 920},  {6, "win_house1_level07.txt", 780},
+        {8, "win_house1_level09.txt", 1150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replay);
