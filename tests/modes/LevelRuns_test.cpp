@@ -97,19 +97,27 @@ TEST(LevelRuns, TheEighthLevelIsWonAndTheNinthCountsItsStars) {
 }
 
 // The levels of the first house from their own starts, on towers turned to 0, 45, -45, 90 and
-// -90 (the first and the eighth have their own runs above): recorded taps reach the next jumper
-// without a death, and the win is stored.
+// -90 (the first and the eighth have their own runs above): recorded taps reach the next jumper,
+// or the tenth's roof lever, without a death, and the win is stored.
 TEST(LevelRuns, EachLevelOfTheFirstHouseIsWonFromItsStart) {
     struct Case {
         int level;  // the stored level, from 0
         const char* replay;
         int frames;
+        const std::string& win;  // the event that ends the level
+        int curLevel;            // the level the scene is at afterwards
     };
+    const std::string& jumper = ClassEventsName::HERO_TOUCH_JUMPER;
     const Case cases[] = {
-        {1, "win_house1_level02.txt", 920},  {2, "win_house1_level03.txt", 750},
-        {3, "win_house1_level04.txt", 1260}, {4, "win_house1_level05.txt", 880},
-        {5, "win_house1_level06.txt", 920},  {6, "win_house1_level07.txt", 780},
-        {8, "win_house1_level09.txt", 1150},
+        {1, "win_house1_level02.txt", 920, jumper, 2},
+        {2, "win_house1_level03.txt", 750, jumper, 3},
+        {3, "win_house1_level04.txt", 1260, jumper, 4},
+        {4, "win_house1_level05.txt", 880, jumper, 5},
+        {5, "win_house1_level06.txt", 920, jumper, 6},
+        {6, "win_house1_level07.txt", 780, jumper, 7},
+        {8, "win_house1_level09.txt", 1150, jumper, 9},
+        // The house's last level ends at its roof lever and stays the scene's level.
+        {9, "win_house1_level10.txt", 1410, ClassEventsName::HOUSE_WIN, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.replay);
@@ -125,11 +133,10 @@ TEST(LevelRuns, EachLevelOfTheFirstHouseIsWonFromItsStart) {
             dir.path().string() + " --report " + (dir.path() / "report.json").string());
         ASSERT_EQ(code, 0) << output;
         nlohmann::json report = readJson(dir.path() / "report.json");
-        EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1)
-            << report.dump();
+        EXPECT_EQ(report["events"].value(c.win, 0), 1) << report.dump();
         EXPECT_EQ(report["deaths"]["count"], 0);
         EXPECT_EQ(report["maxLevelWon"], c.level);
-        EXPECT_EQ(report["curLevel"], c.level + 1);
+        EXPECT_EQ(report["curLevel"], c.curLevel);
     }
 }
 
