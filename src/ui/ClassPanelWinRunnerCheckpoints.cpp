@@ -26,7 +26,9 @@ PX_REGISTER(ClassPanelWinRunnerCheckpoints) {
 std::string ClassPanelWinRunnerCheckpoints::CongratulationText(int numLevel) {
     if (numLevel == 1)
         return ClassLocalizeText::GetText("Great job!");
-    return ClassLocalizeText::GetText("Level") + " " + std::to_string(numLevel - 1) + " " +
+    // numLevel is the number the player knows the level by (the height bar's, the houses'), so
+    // the panel names that one: the second level's win reads "Level 2".
+    return ClassLocalizeText::GetText("Level") + " " + std::to_string(numLevel) + " " +
            ClassLocalizeText::GetText("completed!");
 }
 

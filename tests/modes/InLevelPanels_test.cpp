@@ -169,7 +169,7 @@ TEST_F(InLevelPanels, TheWinPanelsNextStartsTheNextLevelInTheSameScene) {
 
 TEST_F(InLevelPanels, TheWinPanelNamesTheLevelWon) {
     const std::pair<int, const char*> cases[] = {
-        {1, "Great job!"}, {2, "Level 1 passed!"}, {6, "Level 5 passed!"}};
+        {1, "Great job!"}, {2, "Level 2 passed!"}, {6, "Level 6 passed!"}};
     for (const auto& [numLevel, words] : cases)
         EXPECT_EQ(ClassPanelWinRunnerCheckpoints::CongratulationText(numLevel), words) << numLevel;
 }

@@ -110,7 +110,7 @@ class House:
         self.settings = settings  # the creator's settings for every level of the house
         self.kinds = kinds  # the house's usual kind table
         self.items = items  # the house's usual item table
-        self.angles = angles  # the ten levels' angles, 0 or -45
+        self.angles = angles  # the ten levels' angles
         self.bonus = bonus  # the level number of the house's bonus level
         self.levels = []
 
@@ -413,9 +413,9 @@ HOUSES.append(h)
 # three houses, and one in each later house, where its tower is a generous one of springs,
 # helicopters and cockroaches.
 HAND_WRITTEN = {
-    1: ([0, -45, -45, 0, -45, 0, -45, 0, -45, 0], ()),
-    2: ([0, -45, 0, -45, 0, -45, -45, -45, 0, 0], (11, 19)),
-    3: ([0, -45, -45, 0, -45, -45, 0, 0, -45, 0], (27,)),
+    1: ([0, 45, 45, 0, -45, 90, 45, 0, -90, 0], ()),
+    2: ([0, -45, 90, 45, 0, -90, 45, -45, 0, 0], (11, 19)),
+    3: ([0, 45, -90, 0, -45, 45, 90, 0, -45, 0], (27,)),
 }
 
 
@@ -535,7 +535,7 @@ def write_collection(groups):
         scene = json.load(f)
     levels = next(o for o in scene["objects"] if o["name"] == "Levels")
     levels["comment"] = ("One group a house, in order; each group's templates in play order. A template's name "
-                         "ends in its tower's angle (0 or -45 for now, see docs/generation.md); the last of a "
+                         "ends in its tower's angle (see docs/generation.md); the last of a "
                          "house is marked _LAST_ and a bonus level " + BONUS + ". Written by "
                          "tools/levels/make_house_levels.py.")
     levels["children"] = groups
