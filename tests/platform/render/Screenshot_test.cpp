@@ -257,3 +257,52 @@ TEST_F(Pictures, TheMainLightsShadowMapDarkensWhatACasterHidesOnlyWhenShadowsAre
     EXPECT_NEAR(brightness(at(*image, shadowed)), brightness(at(*image, lit)), 6)
         << describe(at(*image, shadowed)) << " against " << describe(at(*image, lit));
 }
+
+TEST_F(Pictures, TheToneCurveKeepsDarkColoursBendsBrightOnesBelowWhiteAndKeepsTheirHue) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Camera", {0, 0, -10})->backgroundColor = {0, 0, 0, 1};
+    auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+    // Unlit boxes side by side: a dim blue, a warm window lit past white (2.0, 1.2, 0.4) and a
+    // mid grey for the exposure.
+    px::Material window = colour({0, 0, 0, 1}, px::BlendMode::Opaque, false);
+    window.emission = {2.0f, 1.2f, 0.4f, 1};
+    addMesh(world, "Dim", "meshes/box", {-2.5f, 0, 0},
+            colour({0.1f, 0.2f, 0.4f, 1}, px::BlendMode::Opaque, false), glm::vec3(1.5f));
+    addMesh(world, "Window", "meshes/box", {0, 0, 0}, window, glm::vec3(1.5f));
+    addMesh(world, "Grey", "meshes/box", {2.5f, 0, 0},
+            colour({0.25f, 0.25f, 0.25f, 1}, px::BlendMode::Opaque, false), glm::vec3(1.5f));
+    auto shoot = [&] {
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        EXPECT_TRUE(image) << error;
+        return image ? *image : px::Image();
+    };
+    const int dimX = 270 - 157, windowX = 270, greyX = 270 + 157;
+
+    px::Image clipped = shoot();
+    EXPECT_EQ(clipped.pixel(windowX, 480).r, 255);
+    EXPECT_EQ(clipped.pixel(windowX, 480).g, 255) << describe(clipped.pixel(windowX, 480));
+
+    settings->toneCurve = true;
+    px::Image toned = shoot();
+    EXPECT_TRUE(near(toned.pixel(dimX, 480), {0.1f, 0.2f, 0.4f, 1}))
+        << describe(toned.pixel(dimX, 480));
+    EXPECT_TRUE(near(toned.pixel(greyX, 480), {0.25f, 0.25f, 0.25f, 1}))
+        << describe(toned.pixel(greyX, 480));
+    // Lit past white the window keeps its hue: clipped, it was a pale yellow.
+    const px::Image::Pixel warm = toned.pixel(windowX, 480);
+    EXPECT_GT(warm.r, 245);
+    EXPECT_NEAR(float(warm.g) / float(warm.r), 0.6f, 0.03f) << describe(warm);
+    EXPECT_NEAR(float(warm.b) / float(warm.r), 0.2f, 0.03f) << describe(warm);
+
+    // The exposure scales what is below the knee; a grey lit to exactly white is bent below it.
+    settings->exposure = 2.0f;
+    px::Image exposed = shoot();
+    EXPECT_TRUE(near(exposed.pixel(greyX, 480), {0.5f, 0.5f, 0.5f, 1}))
+        << describe(exposed.pixel(greyX, 480));
+    settings->exposure = 4.0f;
+    exposed = shoot();
+    const px::Image::Pixel white = exposed.pixel(greyX, 480);
+    EXPECT_GT(white.r, 220);
+    EXPECT_LT(white.r, 245) << describe(white);
+}
