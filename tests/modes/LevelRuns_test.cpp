@@ -32,6 +32,9 @@ TEST(LevelRuns, AWonLevelIsStoredAndTheNextRunStartsAtTheNextLevel) {
     EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1) << report.dump();
     EXPECT_EQ(report["maxLevelWon"], 0);
     EXPECT_EQ(report["curLevel"], 1);  // the next level plays on in the same scene
+    // and takes its house's mood when its camera has come to the hero
+    EXPECT_EQ(report["skin"]["numLevel"], 1) << report.dump();
+    EXPECT_EQ(report["skin"]["name"], "blue");
     EXPECT_EQ(report["wallet"], 0);
     EXPECT_EQ(report["stars"]["level"], 1);
     EXPECT_EQ(report["stars"]["target"], 0);  // the second level carries no stars
