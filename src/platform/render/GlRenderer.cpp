@@ -89,7 +89,7 @@ bool GlRenderer::buildMeshPrograms(bool shadows, bool tone, std::string& error) 
 }
 
 bool GlRenderer::useToneCurve(bool wanted) {
-    if (!wanted || toneRefused_)
+    if (!wanted || !toneAllowed_ || toneRefused_)
         return false;
     std::string error;
     if (buildMeshPrograms(false, true, error) &&

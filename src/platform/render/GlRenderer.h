@@ -39,6 +39,9 @@ public:
     // GL cannot make them (the frames are then drawn without).
     bool setShadows(bool on, std::string& error);
     bool shadows() const { return shadows_; }
+    // Whether a list that asks for the tone curve gets it.
+    void setToneCurveAllowed(bool allowed) { toneAllowed_ = allowed; }
+    bool toneCurveAllowed() const { return toneAllowed_; }
 
 private:
     void clearTarget(glm::ivec2 targetSize, const PixelRect& area, const DrawList& list);
@@ -84,6 +87,7 @@ private:
     int fog_ = 0;
     bool tone_ = false;
     bool toneRefused_ = false;
+    bool toneAllowed_ = true;
     GlProgram* meshProgram_ = nullptr;
     GlProgram* particleProgram_ = nullptr;
     GlMeshCache meshes_;

@@ -171,7 +171,9 @@ vec3 exposed(vec3 colour) {
 vec3 shoulder(vec3 colour) {
     float peak = max(max(colour.r, colour.g), colour.b);
     float t = clamp((peak - kKnee) / (kShoulder * (1.0 - kKnee)), 0.0, 1.0);
-    float bent = 1.0 - (1.0 - kKnee) * pow(1.0 - t, kShoulder);
+    float u = 1.0 - t;
+    float u2 = u * u;
+    float bent = 1.0 - (1.0 - kKnee) * u2 * u2 * u;  // (1 - t)^5 without a pow
     return colour * (peak > kKnee ? bent / peak : 1.0);
 }
 #else

@@ -295,6 +295,11 @@ TEST_F(Pictures, TheToneCurveKeepsDarkColoursBendsBrightOnesBelowWhiteAndKeepsTh
     EXPECT_NEAR(float(warm.g) / float(warm.r), 0.6f, 0.03f) << describe(warm);
     EXPECT_NEAR(float(warm.b) / float(warm.r), 0.2f, 0.03f) << describe(warm);
 
+    // A renderer told to keep the lighter look's colours draws them as lit, asked or not.
+    px::Renderer::current()->setToneCurve(false);
+    EXPECT_EQ(shoot().pixel(windowX, 480).g, 255);
+    px::Renderer::current()->setToneCurve(true);
+
     // The exposure scales what is below the knee; a grey lit to exactly white is bent below it.
     settings->exposure = 2.0f;
     px::Image exposed = shoot();
@@ -386,4 +391,32 @@ TEST_F(Pictures, NoHighlightOfTheMainLightWhereACasterShadowsAShinyFloor) {
     EXPECT_GT(open, shaded * 3) << shaded << " against " << open;
     EXPECT_LT(shaded, 3 * 255 * 0.3f * 0.2f + 12);
     px::Renderer::current()->setShadows(false);
+}
+
+TEST_F(Pictures, AFarBrightLampKeepsTheColourTheFogLeavesItUnderTheToneCurve) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Camera", {0, 0, -10})->backgroundColor = {0, 0, 0, 1};
+    auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+    settings->fog = true;
+    settings->fogColor = {0.05f, 0.08f, 0.12f, 1};
+    settings->fogStart = 0;
+    settings->fogEnd = 55.0f;  // four fifths of the lamp's light is lost in the fog at its face
+    // A floor's warm lamp far beyond the column, lit far past white.
+    px::Material lamp = colour({0, 0, 0, 1}, px::BlendMode::Opaque, false);
+    lamp.emission = {3.0f, 2.4f, 1.4f, 1};
+    addMesh(world, "Lamp", "meshes/box", {0, 0, 40}, lamp, glm::vec3(12));
+    auto centre = [&] {
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        EXPECT_TRUE(image) << error;
+        return image ? image->pixel(270, 480) : px::Image::Pixel{};
+    };
+    const px::Image::Pixel plain = centre();
+    settings->toneCurve = true;
+    const px::Image::Pixel toned = centre();
+    // Bent before the fog it would come out a grey speck (about 60, 50, 40).
+    EXPECT_NEAR(toned.r, plain.r, 4) << describe(plain) << " / " << describe(toned);
+    EXPECT_NEAR(toned.g, plain.g, 4) << describe(plain) << " / " << describe(toned);
+    EXPECT_NEAR(toned.b, plain.b, 4) << describe(plain) << " / " << describe(toned);
+    EXPECT_GT(int(toned.r) - int(toned.b), 40) << describe(toned);
 }
