@@ -148,6 +148,13 @@ bool GlRenderer::setShadows(bool on, std::string& error) {
     return true;
 }
 
+int GlRenderer::lampLightOf(const DrawList& list) {
+    for (size_t i = 0; i < list.lights.size(); ++i)
+        if (list.lights[i].type == LightType::Point)
+            return int(i);
+    return -1;
+}
+
 int GlRenderer::shadowLightOf(const DrawList& list) {
     for (size_t i = 0; i < list.lights.size(); ++i)
         if (list.lights[i].type == LightType::Directional)
@@ -307,6 +314,7 @@ void GlRenderer::drawShadowPass(const DrawList& list, const DrawList::Pass& pass
     glUniform1i(meshProgram_->uniform("uShadowMap"), 0);
     glUniform1f(meshProgram_->uniform("uShadowTexel"), 1.0f / float(shadowMap_.size()));
     glUniform1i(meshProgram_->uniform("uShadowLight"), light);
+    glUniform1i(meshProgram_->uniform("uLampLight"), lampLightOf(list));
     glUniformMatrix4fv(meshProgram_->uniform("uShadowMatrix"), 1, GL_FALSE,
                        glm::value_ptr(shadowMatrix));
 }

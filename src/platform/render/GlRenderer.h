@@ -58,6 +58,8 @@ private:
     void finishState(const PixelRect& area);
     // The first directional light of the list (the scene's main light), or -1.
     static int shadowLightOf(const DrawList& list);
+    // The first point light of the list (the hero's lamp), or -1.
+    static int lampLightOf(const DrawList& list);
     // Draws the depth of the pass's opaque groups from the shadow light into the shadow map
     // and sets the mesh program's shadow uniforms; the target framebuffer is bound again after.
     void drawShadowPass(const DrawList& list, const DrawList::Pass& pass, int light,

@@ -99,9 +99,12 @@ out vec4 vColor;
 out float vFog;
 #if SHADOWS
 // The main light's share is kept apart, for the fragment stage to take away where the shadow
-// map says something stands between the light and the surface; the highlight is worked out
-// per pixel, where a pipe's narrow band of light does not step from vertex to vertex.
+// map says something stands between the light and the surface. The highlights of the main light
+// and of the lamp (the first point light) are worked out per pixel, where a pipe's narrow band
+// of light does not step from vertex to vertex; the fainter lights' at the vertices (a software
+// GL paid twice the frame for every light's per pixel).
 uniform int uShadowLight;
+uniform int uLampLight;
 uniform mat4 uShadowMatrix;
 out vec3 vDirect;
 out vec4 vShadowCoord;
@@ -138,11 +141,14 @@ void main() {
                 vDirect = aColor.rgb * share;
                 continue;
             }
-#else
-            // The lighter look: the highlight at the vertices, a broad sheen for no pixel work.
+            if (i == uLampLight) {
+                light += share;
+                continue;
+            }
+#endif
+            // At the vertices (all of the lighter look's): a broad sheen for no pixel work.
             if (aSpecular.x > 0.0)
                 shine += uLightColor[i].rgb * highlight(n, l, v, aSpecular.y) * reach;
-#endif
             light += share;
         }
         colour = colour * light + shine * aSpecular.x;
@@ -195,6 +201,7 @@ out vec4 fragColor;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform int uShadowLight;
+uniform int uLampLight;
 in vec3 vDirect;
 in vec4 vShadowCoord;
 in vec3 vWorld;
@@ -211,16 +218,16 @@ float lightLeft() {
                            vec3(c.xy + (vec2(x, y) - 0.5) * uShadowTexel, c.z - 0.001));
     return sum * 0.25;
 }
-// Every light's highlight at this pixel; the main light's only where it is not shadowed.
+// The main light's highlight where it is not shadowed, and the lamp's.
 vec3 shine(float left) {
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPosition - vWorld);
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < uLightCount; ++i) {
-        float reach;
-        vec3 l = towardsLight(i, vWorld, reach);
-        float k = i == uShadowLight ? left : 1.0;
-        sum += uLightColor[i].rgb * highlight(n, l, v, vSpecular.y) * reach * k;
+    float reach;
+    vec3 l = towardsLight(uShadowLight, vWorld, reach);
+    vec3 sum = uLightColor[uShadowLight].rgb * highlight(n, l, v, vSpecular.y) * left;
+    if (uLampLight >= 0) {
+        l = towardsLight(uLampLight, vWorld, reach);
+        sum += uLightColor[uLampLight].rgb * highlight(n, l, v, vSpecular.y) * reach;
     }
     return sum * vSpecular.x;
 }
