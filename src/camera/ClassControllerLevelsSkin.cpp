@@ -11,7 +11,25 @@
 #include "platform/scene/AppConfig.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Report.h"
 #include "platform/scene/World.h"
+
+namespace {
+// The run report tells which level's mood the scene was last dressed in.
+[[maybe_unused]] const bool gReportSection = [] {
+    px::Report::addSection("skin", [](px::ReportValue& report) {
+        px::World* world = px::World::current();
+        const ClassControllerLevelsSkin* skins =
+            world ? world->findFirst<ClassControllerLevelsSkin>() : nullptr;
+        if (!skins)
+            return;
+        px::ReportValue& section = report["skin"];
+        section["numLevel"] = skins->numLevel;
+        section["name"] = skins->targetSkin().name;
+    });
+    return true;
+}();
+}  // namespace
 
 PX_REGISTER(ClassControllerLevelsSkin) {
     PX_FIELD(duration);

@@ -25,13 +25,16 @@ TEST(LevelRuns, AWonLevelIsStoredAndTheNextRunStartsAtTheNextLevel) {
     const std::string common = "--headless --scene AllLevels --data-dir " + dir.path().string() +
                                " --report " + (dir.path() / "report.json").string();
     auto [code, output] =
-        testsupport::runGame(common + " --frames 900 --replay " PX_TEST_SOURCE_DIR
+        testsupport::runGame(common + " --frames 1020 --replay " PX_TEST_SOURCE_DIR
                                       "/tests/fixtures/replays/win_house1_level01.txt");
     ASSERT_EQ(code, 0) << output;
     nlohmann::json report = readJson(dir.path() / "report.json");
     EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1) << report.dump();
     EXPECT_EQ(report["maxLevelWon"], 0);
     EXPECT_EQ(report["curLevel"], 1);  // the next level plays on in the same scene
+    // and takes its house's mood when its camera has come to the hero
+    EXPECT_EQ(report["skin"]["numLevel"], 1) << report.dump();
+    EXPECT_EQ(report["skin"]["name"], "blue");
     EXPECT_EQ(report["wallet"], 0);
     EXPECT_EQ(report["stars"]["level"], 1);
     EXPECT_EQ(report["stars"]["target"], 0);  // the second level carries no stars
