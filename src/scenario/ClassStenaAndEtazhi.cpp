@@ -18,11 +18,11 @@ PX_REGISTER(ClassStenaAndEtazhi) {
     PX_OP(setWinMode);
 }
 
-void ClassStenaAndEtazhi::init(int startLevel) {
+void ClassStenaAndEtazhi::init(int numHouse) {
     int i = 0;
     for (ClassLevelInSelector* icon :
          object()->getBehavioursInChildren<ClassLevelInSelector>(true)) {
-        icon->init(startLevel * 10 + i - 9);
+        icon->init(numHouse * 10 + i - 9);
         icon->hide();
         ++i;
     }

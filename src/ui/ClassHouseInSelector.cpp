@@ -14,6 +14,7 @@
 #include "platform/ui/WorldText.h"
 #include "scenario/ClassStenaAndEtazhi.h"
 #include "ui/ClassHousesController.h"
+#include "ui/ClassLevelInSelector.h"
 #include "ui/ClassWayIcon.h"
 
 PX_REGISTER(ClassHouseInSelector) {
@@ -67,6 +68,10 @@ void ClassHouseInSelector::activate(int n, ClassHousesController* manager) {
             winHouse();
             break;
     }
+}
+
+bool ClassHouseInSelector::hasWonLevel() const {
+    return ClassLevelInSelector::IsLevelWon(firstLevel());
 }
 
 void ClassHouseInSelector::closeHouse() {

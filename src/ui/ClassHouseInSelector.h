@@ -33,12 +33,16 @@ public:
     px::Handle<ClassSensorMouse> sensorMouse;
     px::Handle<px::Behaviour> rangeVisibility;  // the range text's show-by-distance behaviour
     bool isWinFull = false;
-    int startLevel = 0;
+    int startLevel = 0;  // the labels of its first and last level icons, as the player counts
     int endLevel = 0;
     px::Handle<px::Object> handHint;
     float depthBeforeRise = 12.0f;  // how far below its place a newly opened house starts
 
     void activate(int n, ClassHousesController* manager);
+    // The scene level of its first floor (0 for the first house).
+    int firstLevel() const { return kLevelsInHouse * (numHouse - 1); }
+    // Some of its levels were won (they are won in order, so its first one was).
+    bool hasWonLevel() const;
     virtual void closeHouse();
     virtual void readyHouse();
     virtual void openHouse();

@@ -166,7 +166,7 @@ void ClassHousesController::moveCametaTo(int n, float duration, bool isPressOnHo
         isLockControl = true;
         showDragSensor(false);
         ClassSound::InitAndPlay("button_beep", kBeepVolume, true, false, 0);
-        if (ClassSharePrefs::MaxLevelBeWin() >= house->startLevel) {
+        if (house->hasWonLevel()) {
             moveCamInsideHouse(duration);
             return;
         }
@@ -187,9 +187,8 @@ void ClassHousesController::onCamAtHouse() {
     ClassHouseInSelector* house = currentHouse.get();
     if (!house)
         return;
-    // A house none of whose levels was won starts its first level at once; the first house
-    // starts the very first level.
-    ClassSharePrefs::LevelSelected(house->numHouse == 1 ? 0 : house->startLevel);
+    // A house none of whose levels was won starts its first level at once.
+    ClassSharePrefs::LevelSelected(house->firstLevel());
     ClassSharePrefs::HouseSelected(house->numHouse);
     ClassLinksAndNavigation::AllLevels(false);
 }
@@ -240,7 +239,7 @@ void ClassHousesController::ICON_LEVEL_SELECTER(px::Behaviour* arg) {
     if (!icon)
         return;
     unsubscribeIcons();
-    ClassSharePrefs::LevelSelected(icon->num);
+    ClassSharePrefs::LevelSelected(icon->level());
     if (ClassHouseInSelector* house = currentHouse.get())
         for (ClassLevelInSelector* other :
              house->object()->getBehavioursInChildren<ClassLevelInSelector>(true))

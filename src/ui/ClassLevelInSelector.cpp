@@ -1,5 +1,7 @@
 #include "ui/ClassLevelInSelector.h"
 
+#include <algorithm>
+
 #include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
 #include "platform/physics/Collider.h"
@@ -37,20 +39,37 @@ void ClassLevelInSelector::init(int n) {
         text->text = std::to_string(n);
 }
 
+// The level mode keeps only the highest level won, which reads 0 on a fresh store as it does
+// after a win of the first level (0). A win also moves the selection to the level after it, and
+// the first win of each session is counted; either tells the two apart, and the count still does
+// once the player has replayed the first level and left it unwon.
+bool ClassLevelInSelector::IsAnyLevelWon() {
+    const int maxWon = ClassSharePrefs::MaxLevelBeWin();
+    return maxWon > 0 || ClassSharePrefs::LevelSelected() == maxWon + 1 ||
+           ClassSharePrefs::CountGamePlayed() > 0;
+}
+
+bool ClassLevelInSelector::IsLevelWon(int sceneLevel) {
+    return sceneLevel <= ClassSharePrefs::MaxLevelBeWin() && IsAnyLevelWon();
+}
+
+int ClassLevelInSelector::NextLevelToPlay() {
+    return IsAnyLevelWon() ? std::max(0, ClassSharePrefs::MaxLevelBeWin() + 1) : 0;
+}
+
 void ClassLevelInSelector::show(bool /*isHouseWinFull*/) {
     object()->setActive(true);
-    const int maxWon = ClassSharePrefs::MaxLevelBeWin();
-    if (num <= maxWon) {
+    if (IsLevelWon(level())) {
         setOpen();
         state_ = State::Won;
         if (px::Object* sign = picWin.get())
             sign->setActive(true);
-    } else if (num == maxWon + 1) {
+    } else if (level() == NextLevelToPlay()) {
         setOpen();
     } else {
         setClosed();
     }
-    showMarker(num == ClassSharePrefs::LevelSelected());
+    showMarker(level() == ClassSharePrefs::LevelSelected());
 }
 
 void ClassLevelInSelector::setOpen() {
@@ -59,7 +78,7 @@ void ClassLevelInSelector::setOpen() {
     if (px::Collider* area = touchArea.get())
         area->setEnabled(true);
     if (ClassStarsInLevelSelector* s = stars.get())
-        s->init(num);
+        s->init(level());
     if (px::WorldText* text = textLevel.get())
         text->object()->setActive(true);
     if (px::Object* sign = picWin.get())

@@ -14,6 +14,8 @@ class WorldText;
 
 // One level icon on a floor of a selector house: won (with its sign), open (the next level to
 // play: it takes taps) or closed (greyed, no number, no taps). A tap posts ICON_LEVEL_SELECTER.
+// The player counts levels from 1 and the level scene from 0: the icon labelled `num` stands for
+// the scene level num - 1, which it starts and whose stars it shows.
 class ClassLevelInSelector : public px::Behaviour {
     PX_BEHAVIOUR(ClassLevelInSelector, px::Behaviour)
 public:
@@ -30,7 +32,10 @@ public:
     bool isClickEnabled = false;
 
     void awake() override;
+    // Labels the icon n (1 for the game's first level).
     void init(int n);
+    // The scene level the icon stands for.
+    int level() const { return num - 1; }
     void show(bool isHouseWinFull);
     void hide();
     void showMarker(bool isShown);
@@ -39,6 +44,12 @@ public:
 
     enum class State { Closed, Open, Won };
     State state() const { return state_; }
+
+    // What the level mode stored on its wins: whether any level was won, whether this scene level
+    // was, and the next one to play (the first level while nothing was won).
+    static bool IsAnyLevelWon();
+    static bool IsLevelWon(int sceneLevel);
+    static int NextLevelToPlay();
 
 private:
     void setOpen();

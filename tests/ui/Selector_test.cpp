@@ -68,6 +68,23 @@ protected:
     std::vector<ClassLevelInSelector*> icons(const ClassHouseInSelector* h) const {
         return h->object()->getBehavioursInChildren<ClassLevelInSelector>(true);
     }
+    // What the level scene stores when the player wins its levels 0 to last in one session: the
+    // first win is counted, each raises the highest level won and selects the next, and a
+    // house's tenth level (its lever) wins the house and readies the next one.
+    static void winLevels(int last) {
+        for (int level = 0; level <= last; ++level) {
+            if (level == 0)
+                ClassSharePrefs::CountGamePlayed(ClassSharePrefs::CountGamePlayed() + 1);
+            if (level % 10 == 9) {
+                const int n = level / 10 + 1;
+                ClassSharePrefs::SetStatusHouse(n, ClassSharePrefs::HOUSE_WIN_FULL);
+                ClassSharePrefs::HouseSelected(n);
+                ClassSharePrefs::SetStatusHouse(n + 1, ClassSharePrefs::HOUSE_READY);
+            }
+            ClassSharePrefs::MaxLevelBeWin(level);
+            ClassSharePrefs::LevelSelected(level + 1);
+        }
+    }
     std::unique_ptr<px::World> worldHolder;
     ClassHousesController* controller = nullptr;
 };
@@ -152,20 +169,21 @@ TEST_F(Selector, TheIconsOfAHouseShowWhatWasWonAndWhatIsNext) {
     steps(40);
     EXPECT_TRUE(controller->isLockControl);
     EXPECT_TRUE(house(3)->sensorMouse.get()->object()->activeSelf());
+    // Icon n stands for level n - 1: levels 20 to 25 (icons 21 to 26) won, level 26 next.
     for (const ClassLevelInSelector* icon : icons(house(3))) {
         SCOPED_TRACE(icon->num);
-        const auto expected = icon->num <= 25   ? ClassLevelInSelector::State::Won
-                              : icon->num == 26 ? ClassLevelInSelector::State::Open
+        const auto expected = icon->num <= 26   ? ClassLevelInSelector::State::Won
+                              : icon->num == 27 ? ClassLevelInSelector::State::Open
                                                 : ClassLevelInSelector::State::Closed;
         EXPECT_EQ(icon->state(), expected);
         EXPECT_EQ(icon->picWin.get()->activeSelf(), expected == ClassLevelInSelector::State::Won);
         EXPECT_EQ(icon->isClickEnabled, expected != ClassLevelInSelector::State::Closed);
-        EXPECT_EQ(icon->marker.get()->activeSelf(), icon->num == 26);
+        EXPECT_EQ(icon->marker.get()->activeSelf(), icon->num == 27);
         EXPECT_EQ(icon->textLevel.get()->object()->activeSelf(),
                   expected != ClassLevelInSelector::State::Closed);
     }
     // A tap on the open icon starts its level.
-    ClassLevelInSelector* next = icons(house(3))[5];
+    ClassLevelInSelector* next = icons(house(3))[6];
     next->mouseClick();
     steps(ClassHousesController::kStepsBeforeIconLevel + 1);
     EXPECT_EQ(ClassSharePrefs::LevelSelected(), 26);
@@ -182,7 +200,7 @@ TEST_F(Selector, ATapOnAHouseWithNothingWonStartsItsFirstLevelUnlessTheFingerDra
         int level;
     };
     for (const Case c :
-         {Case{3, 9.9f, 20, true, 21}, Case{3, 10.0f, 20, false, 77}, Case{1, 0.0f, 0, true, 0}}) {
+         {Case{3, 9.9f, 19, true, 20}, Case{3, 10.0f, 19, false, 77}, Case{1, 0.0f, 0, true, 0}}) {
         SCOPED_TRACE(std::to_string(c.house) + " drag " + std::to_string(c.drag));
         ClassSharePrefs::ClearAll();
         ClassSharePrefs::SetStatusHouse(3, ClassSharePrefs::HOUSE_OPEN);
@@ -256,12 +274,83 @@ TEST_F(Selector, InsideAHouseATapOnTheNextLevelStartsItAndATapBesideItFliesBack)
     // A tap on the house flies up to it again (some of its levels were won); then the open icon.
     controller->moveCametaTo(2, 0.5f, true);
     steps(40);
-    ClassLevelInSelector* next = icons(house(2))[2];  // level 13
+    ClassLevelInSelector* next = icons(house(2))[3];  // icon 14, level 13
     ASSERT_EQ(next->state(), ClassLevelInSelector::State::Open);
     tapAt(next->object()->position() + glm::vec3(-1.0f, 0.0f, 0.0f));
     steps(ClassHousesController::kStepsBeforeIconLevel + 1);
     EXPECT_EQ(ClassSharePrefs::LevelSelected(), 13);
     EXPECT_EQ(ClassFade::GetI()->nameCurLevel, "AllLevels");
+}
+
+// The player counts levels from 1, the level scene from 0: icon n starts level n - 1 and shows
+// its stars, and the icons follow what the level scene stored on its wins.
+TEST_F(Selector, AfterWinningTheFirstLevelsEachIconStartsTheLevelBeforeItsLabel) {
+    struct Case {
+        const char* name;
+        int lastWon;       // levels 0..lastWon won; -1 for none
+        bool isReplaying;  // then the first level was started again and left unwon
+        int house;
+        int lastWonLabel;  // icons up to this label are won
+        int openLabel;     // the next to play; 0 for none in this house
+        int markerLabel;   // the selected level's icon; 0 for none in this house
+        bool isFlyingIn;   // a tap on the house shows its icons, else it starts its first level
+        int startsLevel;   // what a tap on the open icon (or the house) starts; -1 for nothing
+    };
+    const Case cases[] = {
+        {"nothing won", -1, false, 1, 0, 1, 1, false, 0},
+        {"level 0 won", 0, false, 1, 1, 2, 2, true, 1},
+        {"level 0 won, replayed", 0, true, 1, 1, 2, 1, true, 1},
+        {"levels 0-4 won", 4, false, 1, 5, 6, 6, true, 5},
+        {"house 1 won", 9, false, 1, 10, 0, 0, true, -1},
+        {"house 1 won, house 2", 9, false, 2, 0, 11, 11, false, 10},
+        {"levels 0-12 won", 12, false, 2, 13, 14, 14, true, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClassSharePrefs::ClearAll();
+        winLevels(c.lastWon);
+        if (c.isReplaying)
+            ClassSharePrefs::LevelSelected(0);
+        if (c.openLabel > 0) {
+            // A total for the first levels, which the table leaves without stars.
+            ClassSharePrefs::SetAllStarsOnLevel(c.openLabel - 1, 5);
+            ClassSharePrefs::SetOneTakedStarOnLevel(c.openLabel - 1);
+        }
+        open();
+        steps(150);  // a house won last rises and the camera flies to it
+        ClassHouseInSelector* h = house(c.house);
+        h->showLevelIcons();
+        for (const ClassLevelInSelector* icon : icons(h)) {
+            SCOPED_TRACE(icon->num);
+            EXPECT_EQ(icon->level(), icon->num - 1);
+            const auto expected = icon->num <= c.lastWonLabel ? ClassLevelInSelector::State::Won
+                                  : icon->num == c.openLabel  ? ClassLevelInSelector::State::Open
+                                                              : ClassLevelInSelector::State::Closed;
+            EXPECT_EQ(icon->state(), expected);
+            EXPECT_EQ(icon->marker.get()->activeSelf(), icon->num == c.markerLabel);
+            if (icon->num == c.openLabel) {
+                const int total = ClassStarsInLevelSelector::TotalStars(c.openLabel - 1);
+                ASSERT_GT(total, 1);
+                EXPECT_EQ(icon->stars.get()->textStar.get()->text, "1/" + std::to_string(total));
+            }
+        }
+        h->hideLevelIcons();
+        EXPECT_EQ(h->hasWonLevel(), c.isFlyingIn);
+
+        controller->clearDist();
+        controller->houseMouseUp(h);
+        steps(40);
+        if (c.isFlyingIn && c.openLabel > 0) {
+            ClassLevelInSelector* next = icons(h)[size_t((c.openLabel - 1) % 10)];
+            ASSERT_EQ(next->num, c.openLabel);
+            next->mouseClick();
+            steps(ClassHousesController::kStepsBeforeIconLevel + 1);
+        }
+        EXPECT_EQ(ClassFade::Fading(), c.startsLevel >= 0);
+        if (c.startsLevel >= 0) {
+            EXPECT_EQ(ClassSharePrefs::LevelSelected(), c.startsLevel);
+        }
+    }
 }
 
 }  // namespace
