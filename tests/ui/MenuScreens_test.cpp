@@ -143,18 +143,27 @@ TEST(MenuScreens, AResetAsksFirstThenDeletesAllProgressAndTheWallet) {
 }
 
 TEST(MenuScreens, PlayIsLockedUntilTheMenuHasSettledAndTheSelectorUntilALevelIsWon) {
-    for (int maxWon : {0, 3}) {
+    struct Case {
+        int maxWon;
+        int selected;  // a win of level L selects L + 1
+        bool housesOpen;
+    };
+    // A fresh store, only the first level won (its highest won level is 0 as well), four won.
+    for (const auto [maxWon, selected, housesOpen] :
+         {Case{0, 0, false}, Case{0, 1, true}, Case{3, 4, true}}) {
         px::test::TempDir dir;
         {
             px::PrefsStore seed(dir.path());
             seed.setInt(ClassSharePrefs::PREF_LEVEL_WIN_MAX, maxWon);
+            seed.setInt(ClassSharePrefs::PREF_LEVEL_SELECTED, selected);
         }
         MenuGame game(dir.path());
         auto* play = game.find<ClassPlayButton>();
         EXPECT_FALSE(play->isInteractable());
         game.steps(ClassPlayButton::kStepsLocked);
         EXPECT_TRUE(play->isInteractable());
-        EXPECT_EQ(game.find<ClassButtonSelector>()->isInteractable(), maxWon > 0) << maxWon;
+        EXPECT_EQ(game.find<ClassButtonSelector>()->isInteractable(), housesOpen)
+            << maxWon << " " << selected;
     }
 }
 
