@@ -141,6 +141,10 @@ constexpr Translation kTable[] = {
     // Start-up, the houses and the game services.
     {"Grab. Let go. Fly higher.", "Хватай. Отпускай. Лети выше.", "Grab. Let go. Fly higher."},
     {"Houses", "Дома", "Houses"},
+    {"Swipe to see the other houses", "Листайте, чтобы увидеть другие дома",
+     "Swipe to see the other houses"},
+    {"Tap beside the house to go back", "Коснитесь рядом с домом, чтобы вернуться",
+     "Tap beside the house to go back"},
     {"Beat level", "Пройти уровень", "Beat level"},
     {"Levels beaten", "Пройдено уровней", "Levels beaten"},
     {"Rate", "Оценить", "Rate"},

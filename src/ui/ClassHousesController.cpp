@@ -20,6 +20,7 @@
 #include "services/ClassLinksAndNavigation.h"
 #include "ui/ClassHouseInSelector.h"
 #include "ui/ClassLevelInSelector.h"
+#include "ui/ClassSelectorTitle.h"
 #include "ui/ClassWayIcon.h"
 
 PX_REGISTER(ClassHousesController) {
@@ -30,6 +31,7 @@ PX_REGISTER(ClassHousesController) {
     PX_FIELD(deltaHousePos);
     PX_FIELD(deltaLeftRight);
     PX_FIELD(dragCamera);
+    PX_FIELD(title);
     PX_FIELD(isLockControl);
     PX_FIELD(maxDistDragCam);
     PX_OP(clearDist);
@@ -221,6 +223,8 @@ void ClassHousesController::onCamInsideHouse() {
     if (!house)
         return;
     house->showLevelIcons();
+    if (ClassSelectorTitle* t = title.get())
+        t->showHouse(house->numHouse);
     NotificationCenter* bus = NotificationCenter::GetI();
     bus->addCallback(ClassLevelInSelector::ICON_LEVEL_SELECTER, this,
                      &ClassHousesController::ICON_LEVEL_SELECTER);
@@ -264,6 +268,8 @@ void ClassHousesController::ON_UP(px::Behaviour*) {
     px::Object* camera = cam.get();
     if (house)
         house->hideLevelIcons();
+    if (ClassSelectorTitle* t = title.get())
+        t->showRow();
     if (!camera) {
         onCamBack();
         return;

@@ -6,6 +6,7 @@
 #include "platform/scene/Handle.h"
 
 class ClassHouseInSelector;
+class ClassSelectorTitle;
 class ClassSensorDragTarget;
 
 // The house selector: lays out the row of houses from the first one, glides the camera along
@@ -38,7 +39,8 @@ public:
     glm::vec3 deltaCamAndFirstHouse{0.0f};
     bool isPressOnHouse = false;
     px::Handle<ClassSensorDragTarget> dragCamera;
-    bool isLockControl = false;  // while set, taps on houses are ignored
+    px::Handle<ClassSelectorTitle> title;  // names the house whose levels show
+    bool isLockControl = false;            // while set, taps on houses are ignored
     bool isOpenNextHouse = false;
 
     void start() override;

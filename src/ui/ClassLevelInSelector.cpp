@@ -17,10 +17,12 @@ PX_REGISTER(ClassLevelInSelector) {
     PX_FIELD(num);
     PX_FIELD(picWin);
     PX_FIELD(marker);
+    PX_FIELD(picLock);
     PX_FIELD(touchArea);
     PX_FIELD(matClose);
     PX_FIELD(podlozhka);
     PX_FIELD(stars);
+    PX_FIELD(colorNumberClose);
     PX_OP(mouseClick);
     PX_OP(hide);
 }
@@ -31,6 +33,8 @@ void ClassLevelInSelector::awake() {
         matOpen_ = base->getMaterials().front();
         hasMatOpen_ = true;
     }
+    if (const px::WorldText* text = textLevel.get())
+        colorNumberOpen_ = text->color;
 }
 
 void ClassLevelInSelector::init(int n) {
@@ -79,8 +83,8 @@ void ClassLevelInSelector::setOpen() {
         area->setEnabled(true);
     if (ClassStarsInLevelSelector* s = stars.get())
         s->init(level());
-    if (px::WorldText* text = textLevel.get())
-        text->object()->setActive(true);
+    showNumber(true);
+    showLock(false);
     if (px::Object* sign = picWin.get())
         sign->setActive(false);
     if (px::MeshRenderer* base = podlozhka.get(); base && hasMatOpen_)
@@ -94,12 +98,26 @@ void ClassLevelInSelector::setClosed() {
         area->setEnabled(false);
     if (ClassStarsInLevelSelector* s = stars.get())
         s->object()->setActive(false);
-    if (px::WorldText* text = textLevel.get())
-        text->object()->setActive(false);
+    // The player still sees which level waits on the floor, dimmed and locked.
+    showNumber(false);
+    showLock(true);
     if (px::Object* sign = picWin.get())
         sign->setActive(false);
     if (px::MeshRenderer* base = podlozhka.get())
         base->setMaterial(0, matClose);
+}
+
+void ClassLevelInSelector::showNumber(bool isOpen) {
+    px::WorldText* text = textLevel.get();
+    if (!text)
+        return;
+    text->object()->setActive(true);
+    text->color = isOpen ? colorNumberOpen_ : colorNumberClose;
+}
+
+void ClassLevelInSelector::showLock(bool isShown) {
+    if (px::Object* lock = picLock.get())
+        lock->setActive(isShown);
 }
 
 void ClassLevelInSelector::hide() {

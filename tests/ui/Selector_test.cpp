@@ -1,6 +1,6 @@
 // The house selector from its own scene: each house's status and its icons follow the store, the
-// stars of an icon read taken against the level's total, a newly opened house rises once, and a
-// tap on a house starts its level or flies up to its floors.
+// stars of an icon read taken against the level's total, a newly opened house rises once, a tap
+// on a house starts its level or flies up to its floors, and the top bar names the house shown.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,16 +8,19 @@
 
 #include "core/ClassFade.h"
 #include "core/ClassFlags.h"
+#include "core/ClassLocalizeText.h"
 #include "core/ClassSensorMouse.h"
 #include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PlayArea.h"
+#include "platform/scene/AppConfig.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "platform/ui/WorldSprite.h"
 #include "platform/ui/WorldText.h"
@@ -25,6 +28,7 @@
 #include "ui/ClassHouseInSelector.h"
 #include "ui/ClassHousesController.h"
 #include "ui/ClassLevelInSelector.h"
+#include "ui/ClassSelectorTitle.h"
 #include "ui/ClassStarsInLevelSelector.h"
 
 namespace {
@@ -43,6 +47,7 @@ protected:
         controller = nullptr;
         worldHolder.reset();
         px::Log::setMuted(false);
+        px::AppConfig::current().lang.clear();
         NotificationCenter::GetI()->clearCallbacks();
         ClassSharePrefs::ClearAll();
     }
@@ -64,6 +69,9 @@ protected:
     static glm::vec4 wallColour(const ClassHouseInSelector* h) {
         const px::MeshRenderer* body = h->house.get()->renderEtazh.get();
         return body->getMaterials().at(1).color;
+    }
+    std::string title() const {
+        return worldHolder->findFirst<ClassSelectorTitle>()->title.get()->text;
     }
     std::vector<ClassLevelInSelector*> icons(const ClassHouseInSelector* h) const {
         return h->object()->getBehavioursInChildren<ClassLevelInSelector>(true);
@@ -179,8 +187,12 @@ TEST_F(Selector, TheIconsOfAHouseShowWhatWasWonAndWhatIsNext) {
         EXPECT_EQ(icon->picWin.get()->activeSelf(), expected == ClassLevelInSelector::State::Won);
         EXPECT_EQ(icon->isClickEnabled, expected != ClassLevelInSelector::State::Closed);
         EXPECT_EQ(icon->marker.get()->activeSelf(), icon->num == 27);
-        EXPECT_EQ(icon->textLevel.get()->object()->activeSelf(),
-                  expected != ClassLevelInSelector::State::Closed);
+        // Every floor shows its number; a closed one dims it beside a padlock.
+        const bool isClosed = expected == ClassLevelInSelector::State::Closed;
+        ASSERT_NE(icon->picLock.get(), nullptr);
+        EXPECT_TRUE(icon->textLevel.get()->object()->activeSelf());
+        EXPECT_EQ(icon->textLevel.get()->color == icon->colorNumberClose, isClosed);
+        EXPECT_EQ(icon->picLock.get()->activeSelf(), isClosed);
     }
     // A tap on the open icon starts its level.
     ClassLevelInSelector* next = icons(house(3))[6];
@@ -189,6 +201,34 @@ TEST_F(Selector, TheIconsOfAHouseShowWhatWasWonAndWhatIsNext) {
     EXPECT_EQ(ClassSharePrefs::LevelSelected(), 26);
     EXPECT_TRUE(ClassFade::Fading());
     EXPECT_EQ(ClassFade::GetI()->nameCurLevel, "AllLevels");
+}
+
+// The top bar says "Houses" over the row and names the house whose floors show, in the player's
+// language.
+TEST_F(Selector, TheTitleNamesTheHouseWhoseLevelsShow) {
+    struct Case {
+        const char* lang;
+        int lastWon;        // levels 0..lastWon won; -1 for none
+        int houseSelected;  // 0: a first visit, the row shows
+        const char* title;
+    };
+    const Case cases[] = {
+        {"en", -1, 0, "Houses"}, {"en", 4, 1, "House 1"}, {"en", 24, 3, "House 3"},
+        {"ru", -1, 0, "Дома"},   {"ru", 24, 3, "Дом 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ClassSharePrefs::ClearAll();
+        px::AppConfig::current().lang = c.lang;  // cleared again when the test ends
+        winLevels(c.lastWon);
+        // Back from one of its levels: the house opened when the player first came to it.
+        if (c.houseSelected > 0)
+            ClassSharePrefs::SetStatusHouse(c.houseSelected, ClassSharePrefs::HOUSE_OPEN);
+        ClassSharePrefs::HouseSelected(c.houseSelected);
+        open();
+        steps(5);
+        EXPECT_EQ(title(), c.title);
+    }
 }
 
 TEST_F(Selector, ATapOnAHouseWithNothingWonStartsItsFirstLevelUnlessTheFingerDragged) {
@@ -267,8 +307,10 @@ TEST_F(Selector, InsideAHouseATapOnTheNextLevelStartsItAndATapBesideItFliesBack)
         steps(1);
     };
     // Beside the icons, on the facade: back to the row, the controls free again.
+    EXPECT_EQ(title(), ClassSelectorTitle::HouseTitle(2));
     tapAt(house(2)->object()->position() + glm::vec3(2.2f, 6.0f, -2.0f));
     steps(30);
+    EXPECT_EQ(title(), ClassLocalizeText::GetText("Houses"));
     EXPECT_FALSE(controller->isLockControl);
     EXPECT_FALSE(icons(house(2))[0]->object()->activeSelf());
     // A tap on the house flies up to it again (some of its levels were won); then the open icon.
