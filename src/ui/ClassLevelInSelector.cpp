@@ -22,7 +22,6 @@ PX_REGISTER(ClassLevelInSelector) {
     PX_FIELD(matClose);
     PX_FIELD(podlozhka);
     PX_FIELD(stars);
-    PX_FIELD(colorNumberClose);
     PX_OP(mouseClick);
     PX_OP(hide);
 }
@@ -33,8 +32,6 @@ void ClassLevelInSelector::awake() {
         matOpen_ = base->getMaterials().front();
         hasMatOpen_ = true;
     }
-    if (const px::WorldText* text = textLevel.get())
-        colorNumberOpen_ = text->color;
 }
 
 void ClassLevelInSelector::init(int n) {
@@ -98,7 +95,6 @@ void ClassLevelInSelector::setClosed() {
         area->setEnabled(false);
     if (ClassStarsInLevelSelector* s = stars.get())
         s->object()->setActive(false);
-    // The player still sees which level waits on the floor, dimmed and locked.
     showNumber(false);
     showLock(true);
     if (px::Object* sign = picWin.get())
@@ -107,12 +103,9 @@ void ClassLevelInSelector::setClosed() {
         base->setMaterial(0, matClose);
 }
 
-void ClassLevelInSelector::showNumber(bool isOpen) {
-    px::WorldText* text = textLevel.get();
-    if (!text)
-        return;
-    text->object()->setActive(true);
-    text->color = isOpen ? colorNumberOpen_ : colorNumberClose;
+void ClassLevelInSelector::showNumber(bool isShown) {
+    if (px::WorldText* text = textLevel.get())
+        text->object()->setActive(isShown);
 }
 
 void ClassLevelInSelector::showLock(bool isShown) {

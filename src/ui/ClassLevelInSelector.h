@@ -1,5 +1,4 @@
 #pragma once
-#include <glm/vec4.hpp>
 #include <string>
 
 #include "platform/render/Material.h"
@@ -14,7 +13,7 @@ class WorldText;
 }  // namespace px
 
 // One level icon on a floor of a selector house: won (with its sign), open (the next level to
-// play: it takes taps) or closed (greyed, its number dimmed beside a padlock, no taps). A tap posts
+// play: it takes taps) or closed (greyed, a padlock in place of its number, no taps). A tap posts
 // ICON_LEVEL_SELECTER. The player counts levels from 1 and the level scene from 0: the icon
 // labelled `num` stands for the scene level num - 1, which it starts and whose stars it shows.
 class ClassLevelInSelector : public px::Behaviour {
@@ -31,7 +30,6 @@ public:
     px::Material matClose;
     px::Handle<px::MeshRenderer> podlozhka;
     px::Handle<ClassStarsInLevelSelector> stars;
-    glm::vec4 colorNumberClose{0.6f, 0.64f, 0.71f, 1.0f};  // a closed icon's dimmed number
     bool isClickEnabled = false;
 
     void awake() override;
@@ -57,10 +55,9 @@ public:
 private:
     void setOpen();
     void setClosed();
-    void showNumber(bool isOpen);
+    void showNumber(bool isShown);
     void showLock(bool isShown);
     px::Material matOpen_;
-    glm::vec4 colorNumberOpen_{1.0f};
     bool hasMatOpen_ = false;
     State state_ = State::Closed;
 };

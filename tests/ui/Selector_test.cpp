@@ -187,11 +187,10 @@ TEST_F(Selector, TheIconsOfAHouseShowWhatWasWonAndWhatIsNext) {
         EXPECT_EQ(icon->picWin.get()->activeSelf(), expected == ClassLevelInSelector::State::Won);
         EXPECT_EQ(icon->isClickEnabled, expected != ClassLevelInSelector::State::Closed);
         EXPECT_EQ(icon->marker.get()->activeSelf(), icon->num == 27);
-        // Every floor shows its number; a closed one dims it beside a padlock.
+        // A closed floor shows a padlock in place of its number.
         const bool isClosed = expected == ClassLevelInSelector::State::Closed;
         ASSERT_NE(icon->picLock.get(), nullptr);
-        EXPECT_TRUE(icon->textLevel.get()->object()->activeSelf());
-        EXPECT_EQ(icon->textLevel.get()->color == icon->colorNumberClose, isClosed);
+        EXPECT_EQ(icon->textLevel.get()->object()->activeSelf(), !isClosed);
         EXPECT_EQ(icon->picLock.get()->activeSelf(), isClosed);
     }
     // A tap on the open icon starts its level.
