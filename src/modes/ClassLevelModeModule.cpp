@@ -42,6 +42,7 @@
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
 #include "ui/ClassPanelContinue.h"
+#include "ui/ClassPanelRewiew.h"
 #include "ui/ClassPanelWinRunnerCheckpoints.h"
 #include "ui/ClassSceneNames.h"
 
@@ -505,10 +506,9 @@ void ClassLevelModeModule::HERO_TOUCH_JUMPER(px::Behaviour* arg) {
         holdJumperFragment(arg);
     if (ClassSharePrefs::CountGamePlayed() == kGamesPlayedForReview &&
         ClassSharePrefs::ReviweShown() == 0) {
-        // The review request shows first (once), then the win panel; until the request is in
-        // the game the win panel follows as it would after it.
+        // The review request shows first (once an installation), then the win panel.
         ClassDelay::delaySecondCallBack(this, kSecondsBeforeReview,
-                                        {this, &ClassLevelModeModule::showPanelWin});
+                                        {this, &ClassLevelModeModule::showPanelReview});
     } else {
         ClassDelay::delaySecondCallBack(this, kSecondsBeforeWinPanel,
                                         {this, &ClassLevelModeModule::showPanelWin});
@@ -557,6 +557,31 @@ void ClassLevelModeModule::reportWin(int level) {
         px::logInfo("ClassLevelModeModule", "reportWin", "result",
                     ok ? "Reported Leaderboard suxes!!" : "Failed to report Leaderboard");
     });
+}
+
+// The request to rate the game, cloned under the canvas; once it has slid away it goes and the
+// win panel follows. Without its template the win panel comes as it would after it.
+void ClassLevelModeModule::showPanelReview() {
+    px::World& w = world();
+    px::Object* o =
+        prefPanelReviwe.empty() ? nullptr : w.cloneTemplate(prefPanelReviwe.path, canvas.get());
+    ClassPanelRewiew* panel = o ? o->getBehaviour<ClassPanelRewiew>() : nullptr;
+    if (!panel) {
+        if (o)
+            w.destroy(o);
+        onPanelReviewHided();
+        return;
+    }
+    panelReview_ = panel;
+    panel->show({this, &ClassLevelModeModule::onPanelReviewHided});
+}
+
+void ClassLevelModeModule::onPanelReviewHided() {
+    if (ClassPanelRewiew* panel = panelReview_.get())
+        world().destroy(panel->object());
+    panelReview_ = nullptr;
+    ClassDelay::delaySecondCallBack(this, kSecondsAfterReview,
+                                    {this, &ClassLevelModeModule::showPanelWin});
 }
 
 // The win panel is cloned under the canvas with the next level's number and the hero; the

@@ -13,6 +13,7 @@ class ClassDistanceController;
 class ClassHeroControlManager;
 class ClassHeroGameAnimations;
 class ClassMoveToJumper;
+class ClassPanelRewiew;
 class ClassPanelWinRunnerCheckpoints;
 class ClassStarFlyToAll;
 class ClassStarsTakedController;
@@ -37,13 +38,14 @@ public:
     static constexpr int kStepsBeforeHouseWinSound = 29;
     static constexpr float kSecondsBeforeReview = 0.5f;
     static constexpr float kSecondsBeforeWinPanel = 0.7f;
+    static constexpr float kSecondsAfterReview = 0.3f;
     static constexpr int kLevelOfGameEnd = 101;
     // The hundredth level, which has its own music: levels are numbered from 0, so it is 99.
     static constexpr int kLevel100 = ClassFlags::CountLevels - 1;
     static constexpr int kGamesPlayedForReview = 2;
 
-    // Scene data. The review panel, the skins, the pedestal and the flash message are objects of
-    // screens still to come; until then they may stay empty and are skipped.
+    // Scene data. The skins, the pedestal and the flash message are objects of screens still to
+    // come; until then they may stay empty and are skipped.
     px::AssetRef prefPanelContinue;
     px::AssetRef prefPanelReviwe;
     px::Handle<ClassStarsTakedController> starsTakedController;
@@ -116,6 +118,8 @@ private:
     void playBonusMusic();
     void storeWin();
     void reportWin(int level);
+    void showPanelReview();
+    void onPanelReviewHided();
     void showPanelWin();
     void pressNextOnPanelWin();
     void startNextLevel();
@@ -135,6 +139,7 @@ private:
 
     px::Handle<ClassMoveToJumper> fragmentJumper;
     px::Handle<ClassPanelWinRunnerCheckpoints> panelWin_;
+    px::Handle<ClassPanelRewiew> panelReview_;
     bool isHouseWin_ = false;
     bool isPanelContinueSubscribed_ = false;
 };

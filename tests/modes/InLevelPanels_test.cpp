@@ -7,6 +7,8 @@
 #include "LevelSceneRig.h"
 #include "core/ClassDelay.h"
 #include "core/ClassEventsName.h"
+#include "core/ClassFade.h"
+#include "core/ClassGameController.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "modes/ClassDistanceController.h"
 #include "platform/audio/AudioEngine.h"
@@ -14,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "services/ClassLinksAndNavigation.h"
 #include "ui/ClassButtonPause.h"
 #include "ui/ClassPanelLevelPause2.h"
 #include "ui/ClassPanelWinRunnerCheckpoints.h"
@@ -109,7 +112,8 @@ TEST_F(InLevelPanels, EscapeAndALostFocusPauseARunningLevel) {
         SCOPED_TRACE(i);
         startReady();
         // Losing focus during a death opens nothing; Escape there is the back key and leaves
-        // the level (the fade's tests hold that), so only the focus cases are tried here.
+        // the level (EscapeLeavesTheLevelOnlyWhereNoPauseIsAtHand holds that), so only the focus
+        // cases are tried here.
         if (i != 0) {
             post(ClassEventsName::HERO_WILL_DIED);  // the button goes with the dying hero
             askers[i]();
@@ -126,6 +130,59 @@ TEST_F(InLevelPanels, EscapeAndALostFocusPauseARunningLevel) {
         EXPECT_EQ(findIn<ClassPanelLevelPause2>(world), nullptr);
         EXPECT_EQ(px::Time::timeScale(), 1.0f);
     }
+}
+
+// Escape asks for the pause wherever the pause can be had: while its button shows (a running
+// level) it opens the pause, while the game stands still (the pause open, its button hidden) it
+// goes on; both stay in the level. Only where neither holds (the button gone with a dying hero)
+// is it the back key that leaves the level.
+TEST_F(InLevelPanels, EscapeLeavesTheLevelOnlyWhereNoPauseIsAtHand) {
+    struct Case {
+        const char* where;
+        std::function<void()> before;
+        bool pausedAfter;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"running, the pause button shown", [] {}, true, false},
+        {"the pause open, the game still",
+         [this] {
+             button->showPanelLevelPause();
+             ASSERT_NE(waitPaused(), nullptr);
+         },
+         false, false},
+        {"the button gone with a dying hero", [this] { post(ClassEventsName::HERO_WILL_DIED); },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        ClassLinksAndNavigation::IsGoToLevelFromMenu = false;
+        startReady();
+        c.before();
+        const ClassGameController* controller = world.findFirst<ClassGameController>();
+        ASSERT_NE(controller, nullptr);
+        pressKey("back");
+        EXPECT_EQ(controller->isBackHandled(), c.leaves);
+        if (c.leaves) {
+            EXPECT_TRUE(ClassFade::Fading());
+            EXPECT_EQ(ClassFade::GetI()->nameCurLevel, "Selector");
+            while (ClassFade::Fading())
+                step(1);
+            EXPECT_EQ(world.sceneName(), "Selector");
+            continue;
+        }
+        if (c.pausedAfter) {
+            EXPECT_NE(waitPaused(), nullptr);
+        } else {
+            step(40);
+            EXPECT_EQ(findIn<ClassPanelLevelPause2>(world), nullptr);
+            EXPECT_EQ(px::Time::timeScale(), 1.0f);
+        }
+        EXPECT_FALSE(ClassFade::Fading());
+        EXPECT_FALSE(controller->isBackHandled());
+        EXPECT_EQ(world.sceneName(), "AllLevels");
+    }
+    ClassLinksAndNavigation::IsGoToSelectorFromLevels = false;
 }
 
 // A replay from the pause: the hero breaks, the game goes on, and the level starts again.

@@ -15,6 +15,7 @@
 #include "modes/ClassSayNumber.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Text.h"
 #include "support/RunGame.h"
@@ -166,6 +167,19 @@ TEST_F(Runner, ThePauseOpensAgainAndAgain) {
     EXPECT_FALSE(panel->isStartHide);
     step(40);
     EXPECT_TRUE(panel->isOnShow);
+}
+
+// On a desktop Escape is the back key; in the runner it opens the pause, never leaves the run.
+TEST_F(Runner, EscapeOpensThePause) {
+    startRunner();
+    world.system<px::Input>()->queue({px::InputEvent::Kind::Key, 0, 0, "back", true});
+    step(1);
+    world.system<px::Input>()->queue({px::InputEvent::Kind::Key, 0, 0, "back", false});
+    step(40);
+    ASSERT_NE(runner->panelPause.get(), nullptr);
+    EXPECT_TRUE(runner->panelPause->isOnShow);
+    EXPECT_EQ(px::Time::timeScale(), 0.0f);
+    EXPECT_EQ(world.sceneName(), "Runner");
 }
 
 TEST_F(Runner, TheSpokenNumbersHaveAClipEachAndNoneBeyond) {

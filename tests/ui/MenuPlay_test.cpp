@@ -68,3 +68,27 @@ TEST(MenuPlay, ThePrizeWaitsForATouch) {
     EXPECT_EQ(run.stars, 0);
     EXPECT_EQ(run.prizeGiven, 0);
 }
+
+// The menu's documented run (docs/ui.md) on a fresh store: Play, the gift box, then "Skip" on the
+// training offer reaches the level scene and nothing else.
+TEST(MenuPlay, AFreshStoresPlayAndSkipReachTheLevelScene) {
+    px::test::TempDir dir;
+    const std::filesystem::path report = dir.path() / "report.json";
+    const testsupport::GameRun run = testsupport::runGame(
+        "--headless --scene Menu --frames 600 --data-dir " + dir.path().string() +
+        " --replay " PX_TEST_SOURCE_DIR
+        "/tests/fixtures/replays/menu_play_skip_training.txt"
+        " --report " +
+        report.string());
+    ASSERT_EQ(run.code, 0) << run.output;
+    const std::string json = testsupport::readFile(report);
+    const size_t key = json.find("\"scenesLoaded\"");
+    ASSERT_NE(key, std::string::npos) << json;
+    const size_t from = json.find('[', key);
+    std::string scenes = json.substr(from, json.find(']', from) - from + 1);
+    std::erase_if(scenes, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_EQ(scenes, "[\"Menu\",\"AllLevels\"]");
+    px::PrefsStore store(dir.path());
+    EXPECT_EQ(store.getInt(ClassSharePrefs::IS_TRENNING_OFFERED), 1);
+    EXPECT_EQ(store.getInt(ClassSharePrefs::ALL_STARS_COUNT), 30);
+}
