@@ -11,8 +11,10 @@
 #include "scenario/ClassBaseIntermediateActions.h"
 #include "scenario/ClassBaseLevelIntro.h"
 #include "scenario/ClassBaseLevelPlaceEtazhi.h"
+#include "scenario/ClassEtazh.h"
 #include "scenario/ClassFinishHouse.h"
 #include "scenario/ClassFragmentHouseElectroOn.h"
+#include "scenario/ClassHouse.h"
 #include "scenario/ClassLevelFinishHeroPoklon.h"
 #include "scenario/ClassLevelPlayer.h"
 #include "scenario/ClassMoveToJumper.h"
@@ -155,9 +157,28 @@ void ClassScenarioChecker::checkPlaces(const px::Object& top, const Problem& pro
             problem(pathOf(*place->object(), top) + ": stepEtazh",
                     "the step between floors must be above 0, it is " +
                         std::to_string(place->stepEtazh));
+    for (const auto* house : top.getBehavioursInChildren<ClassHouse>(true))
+        checkRoofHeight(*house, top, problem);
     for (const auto* house : top.getBehavioursInChildren<ClassFinishHouse>(true))
         if (!(house->stepEtazh > 0.0f))
             problem(pathOf(*house->object(), top) + ": stepEtazh",
                     "the step between floors must be above 0, it is " +
                         std::to_string(house->stepEtazh));
+}
+
+// The house keeps its roof as high above its top floor as the roof stands above the last floor
+// placed in the scene; a roof at or below that floor would sink into the floors.
+void ClassScenarioChecker::checkRoofHeight(const ClassHouse& house, const px::Object& top,
+                                           const Problem& problem) {
+    const px::Object* roof = house.object()->findChild("roof");
+    const px::Object* lastFloor = nullptr;
+    for (const px::Object* child : house.object()->children())
+        if (child->getBehaviour<ClassEtazh>())
+            lastFloor = child;
+    if (!roof || !lastFloor)
+        return;
+    const float height = roof->position().y - lastFloor->position().y;
+    if (!(height > 0.0f))
+        problem(pathOf(*roof, top), "the roof's height above the floor " + lastFloor->name() +
+                                        " must be above 0, it is " + std::to_string(height));
 }

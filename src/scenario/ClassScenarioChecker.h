@@ -6,11 +6,13 @@ namespace px {
 class AssetLibrary;
 class Object;
 }  // namespace px
+class ClassHouse;
 
 // What a level's scene data must get right for its fragments and places to play: an intro
 // ends once, a fragment that never ends by itself stands only where the roof lever ends the
 // level, a level climbs to at most one next jumper, the clips the finales wait on carry the
-// events they wait for, and floors are a step above zero apart.
+// events they wait for, floors are a step above zero apart and a house's roof stands above its
+// floors.
 class ClassScenarioChecker {
 public:
     // Says where a rule is broken (a path below the template's top, or a field) and how.
@@ -29,4 +31,6 @@ private:
     static void checkClipEvent(const px::Object& animated, const std::string& state,
                                const std::string& op, const std::string& where,
                                const Problem& problem);
+    static void checkRoofHeight(const ClassHouse& house, const px::Object& top,
+                                const Problem& problem);
 };

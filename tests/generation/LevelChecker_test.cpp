@@ -60,6 +60,8 @@ TEST_F(GenerationTest, EachBrokenRuleIsNamed) {
          "the hero's bow: the clip anims/lamp_without_event of "
          "\"heroOnFinish\" never calls onStopAnimPoklon"},
         {"bad/floor_step_zero", "House: stepEtazh: the step between floors must be above 0"},
+        {"bad/roof_below_floor",
+         "House/roof: the roof's height above the floor Etazh0 must be above 0, it is -1"},
         {"../base", "name: a level name is words"},
         {"/etc/passwd", "name: a level name is words"},
     };

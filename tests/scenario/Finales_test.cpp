@@ -2,10 +2,13 @@
 // quarter's level is, by the closing view that wins the level (NEED_SHOW_WIN).
 #include "ScenarioRig.h"
 #include "camera/ClassCameraRotate.h"
+#include "core/ClassSound.h"
 #include "hero/ClassTapController.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/Object.h"
+#include "scenario/ClassBatareika.h"
 #include "scenario/ClassContactOnRoof.h"
 #include "scenario/ClassFragmentChangePosCam.h"
 #include "scenario/ClassFragmentFinishComplex.h"
@@ -114,6 +117,34 @@ TEST_F(Finales, RoofLightsEndOnceWhateverTheNumberOfLamps) {
         step(1);
         levelPlayer = player(owner->object());
     }
+}
+
+// The left roof lamp's battery sparks, glows and clicks as the lamp lights, and only then.
+TEST_F(Finales, TheLampsBatteryFlashesOnceWhenTheLampLights) {
+    px::Object* o = fromTemplate("templates/scenario/finaleRoofLights");
+    auto* battery = o->getBehaviourInChildren<ClassBatareika>(true);
+    ASSERT_NE(battery, nullptr);
+    step(1);
+    px::Object* light = battery->boom.get();
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->activeSelf());
+    const auto takeSounds = [] {
+        int n = 0;
+        for (const auto& handle : ClassSound::ArrSounds)
+            if (ClassSound* sound = handle.get(); sound && sound->nameClip == "take")
+                ++n;
+        return n;
+    };
+    battery->object()->getBehaviour<ClassRoofLamp>()->activate();
+    step(30);  // the lamp lights 0.4 s in
+    EXPECT_TRUE(battery->isTaken);
+    EXPECT_TRUE(light->activeSelf());
+    EXPECT_TRUE(
+        battery->object()->findChild("Effect")->getBehaviour<px::ParticleSystem>()->isPlaying());
+    ASSERT_EQ(takeSounds(), 1);
+    EXPECT_EQ(battery->s1->object()->parent(), nullptr) << "the sound outlives the battery";
+    battery->startFlash();
+    EXPECT_EQ(takeSounds(), 1);
 }
 
 TEST_F(Finales, ThePauseLastsItsFramesLessOne) {

@@ -157,21 +157,36 @@ TEST_F(ItemPowers, ASawIgnoresOpenHandsAndCatchesClosedOnes) {
     EXPECT_TRUE(hero->diedController->isWillDie);
 }
 
+// On a pipe shorter than the saw's two ends its way is empty: it stays at the pipe's middle.
 TEST_F(ItemPowers, ASawStaysWithinItsWay) {
-    ClassPila* saw = itemOn<ClassPila>(spawnPipe("concrete", 10.0f, 7.0f), "saw");
-    ASSERT_NE(saw, nullptr);
-    hero->object()->setPosition({5.0f, 10.0f, 0.0f});  // out of its reach
-    step(1);
-    bool reversed = false;
-    const int firstCourse = saw->cours;
-    for (int i = 0; i < 600; ++i) {
+    struct Case {
+        float pipeHeight;
+        bool runs;
+    };
+    for (const Case c : {Case{7.0f, true}, Case{1.0f, false}}) {
+        SCOPED_TRACE(c.pipeHeight);
+        ClassPila* saw = itemOn<ClassPila>(spawnPipe("concrete", 10.0f, c.pipeHeight), "saw");
+        ASSERT_NE(saw, nullptr);
+        hero->object()->setPosition({5.0f, 10.0f, 0.0f});  // out of its reach
         step(1);
-        const float y = saw->object()->localPosition().y;
-        ASSERT_LE(y, saw->upY);
-        ASSERT_GE(y, saw->downY);
-        reversed = reversed || saw->cours != firstCourse;
+        EXPECT_EQ(saw->upY >= saw->downY, c.runs);
+        bool reversed = false;
+        const int firstCourse = saw->cours;
+        for (int i = 0; i < 600; ++i) {
+            step(1);
+            const float y = saw->object()->localPosition().y;
+            if (c.runs) {
+                ASSERT_LE(y, saw->upY);
+                ASSERT_GE(y, saw->downY);
+            } else {
+                ASSERT_EQ(y, 0.0f);
+            }
+            reversed = reversed || saw->cours != firstCourse;
+        }
+        EXPECT_TRUE(reversed);
+        world.destroy(saw->myTruba->object());
+        step(1);
     }
-    EXPECT_TRUE(reversed);
 }
 
 TEST_F(ItemPowers, ABombScorchesConcreteOnlyAndTheMarkFades) {

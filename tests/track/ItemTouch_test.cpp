@@ -139,6 +139,12 @@ TEST_F(ItemTouch, EachItemHasItsConsequence) {
              EXPECT_EQ(ClassStarsManager::GetI().allCount(), 5) << "one more in the wallet";
              EXPECT_EQ(item.get(), nullptr) << "taken away";
          }},
+        {"ceiling the hands bump", "ceiling", none, "",
+         [&](ClassHeroGameAnimations& h, px::Handle<px::Object> item) {
+             nothing(h, item);
+             ASSERT_NE(item.get(), nullptr) << "only a rocket breaks it";
+             EXPECT_TRUE(item->activeSelf());
+         }},
         {"bazooka lying on a pipe", "bazooka", none, "", nothing},
         {"jump mark", "jump", none, "", nothing},
     };
