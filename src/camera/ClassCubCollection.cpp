@@ -1,5 +1,6 @@
 #include "camera/ClassCubCollection.h"
 
+#include "camera/ClassCubFon.h"
 #include "platform/scene/Object.h"
 
 PX_REGISTER(ClassCubCollection) {
@@ -11,6 +12,18 @@ PX_REGISTER(ClassCubCollection) {
 
 void ClassCubCollection::awake() {
     measure();
+}
+
+void ClassCubCollection::start() {
+    cubes_.clear();
+    for (ClassCubFon* cube : object()->getBehavioursInChildren<ClassCubFon>(true))
+        cubes_.emplace_back(cube);
+}
+
+void ClassCubCollection::fixedUpdate() {
+    for (const px::Handle<ClassCubFon>& handle : cubes_)
+        if (ClassCubFon* cube = handle.get(); cube && cube->isActiveAndEnabled())
+            cube->drift();
 }
 
 void ClassCubCollection::measure() {

@@ -42,7 +42,7 @@ float ClassCubFon::nextOnAxis(float present) const {
     return next;
 }
 
-void ClassCubFon::fixedUpdate() {
+void ClassCubFon::drift() {
     const int a = axis();
     if (!isMoveAlow || a < 0)
         return;

@@ -5,7 +5,9 @@
 #include "generation/Limits.h"
 
 // A background cube that drifts along one axis through the stretch from endPos (negative) to 0
-// and wraps round at its ends, at a speed and in a direction of its own.
+// and wraps round at its ends, at a speed and in a direction of its own. Its section of the wall
+// moves it on each fixed step: a wall holds hundreds of cubes, and one walk over a section's
+// cubes costs a fraction of a fixed step of their own each.
 class ClassCubFon : public ClassBaseCubFon {
     PX_BEHAVIOUR(ClassCubFon, ClassBaseCubFon)
 public:
@@ -21,7 +23,8 @@ public:
     bool isMoveAlow = true;
 
     void start() override;
-    void fixedUpdate() override;
+    // One fixed step of drift (nothing when held or without an axis).
+    void drift();
     // The next place on the drift axis from the present one.
     float nextOnAxis(float present) const;
     // The drift axis: 0, 1 or 2, or -1 when none is set.

@@ -206,7 +206,9 @@ TEST(BackgroundCube, ACubeDriftsThroughItsStretchAndWrapsAtTheEnds) {
 
 TEST(BackgroundCube, ACubeStartsSomewhereOnItsStretchAndMovesOnlyAlongItsAxis) {
     px::World world;
-    px::Object* o = world.createObject("Cube");
+    px::Object* section = world.createObject("Section");
+    section->addBehaviour<ClassCubCollection>();  // what drifts its cubes
+    px::Object* o = world.createObject("Cube", section);
     o->setLocalPosition({0, 7, 3});
     auto* cube = o->addBehaviour<ClassCubFon>();
     cube->z = true;

@@ -132,6 +132,8 @@ private:
     bool layoutOf(const ColliderRecord& collider, const BodyRecord& body, Layout& out) const;
     btTransform staticPose(const ColliderRecord& collider) const;
 
+    static std::unique_ptr<btDefaultCollisionConfiguration> makeConfiguration();
+
     // The step.
     void removeDead();
     void syncFromScene();
