@@ -89,6 +89,8 @@ bool GlRenderer::buildMeshPrograms(bool shadows, bool tone, std::string& error) 
 
 GlProgram* GlRenderer::meshProgramFor(bool shadows, bool tone, int fog) {
     MeshPrograms& set = meshPrograms_[shadows][tone];
+    if (set.failed[fog])
+        fog = 0;
     if (!set.made[fog]) {
         const auto mode = shaders::FogProgram(fog);
         std::string error;
@@ -97,12 +99,21 @@ GlProgram* GlRenderer::meshProgramFor(bool shadows, bool tone, int fog) {
                                      shaders::meshFragment(mode, shadows, tone).c_str(), error)) {
             logError("GlRenderer", "meshProgram", "fog", fog, "error", error);
             set.failed[fog] = true;
+        } else if (fog != 0 && !set.drawn[0]) {
+            // The fogless one only proved the sources: made again if a fogless scene comes.
+            set.programs[0].release();
+            set.made[0] = false;
         }
     }
-    return set.failed[fog] ? &set.programs[0] : &set.programs[fog];
+    if (set.failed[fog] && fog != 0)
+        return meshProgramFor(shadows, tone, 0);
+    set.drawn[fog] = true;
+    return &set.programs[fog];
 }
 
 GlProgram* GlRenderer::particleProgramFor(int fog) {
+    if (particleFailed_[fog])
+        fog = 0;
     if (!particleMade_[fog]) {
         const auto mode = shaders::FogProgram(fog);
         std::string error;
@@ -111,9 +122,15 @@ GlProgram* GlRenderer::particleProgramFor(int fog) {
                                           shaders::particleFragment(mode).c_str(), error)) {
             logError("GlRenderer", "particleProgram", "fog", fog, "error", error);
             particleFailed_[fog] = true;
+        } else if (fog != 0 && !particleDrawn_[0]) {
+            particlePrograms_[0].release();
+            particleMade_[0] = false;
         }
     }
-    return particleFailed_[fog] ? &particlePrograms_[0] : &particlePrograms_[fog];
+    if (particleFailed_[fog] && fog != 0)
+        return particleProgramFor(0);
+    particleDrawn_[fog] = true;
+    return &particlePrograms_[fog];
 }
 
 bool GlRenderer::useToneCurve(bool wanted) {
@@ -199,7 +216,6 @@ FrameStats GlRenderer::draw(const DrawList& list, glm::ivec2 targetSize, const P
     if (shadows_)
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer_);
     meshProgram_ = meshProgramFor(false, tone_, fog);
-    particleProgram_ = particleProgramFor(fog);
     clearTarget(targetSize, area, list);
     for (const DrawList::Pass& pass : list.passes) {
         drawPass(list, pass, stats);
@@ -435,6 +451,7 @@ void GlRenderer::drawParticles(const DrawList& list, const DrawList::Pass& pass,
                                FrameStats& stats) {
     if (pass.particles.empty())
         return;
+    particleProgram_ = particleProgramFor(fog_);
     particleProgram_->use();
     setSceneUniforms(*particleProgram_, list, pass);
     glDisable(GL_CULL_FACE);

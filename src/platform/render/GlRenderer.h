@@ -67,12 +67,13 @@ private:
 
     // The mesh programs of one look: one per fog mode (see GlShaderSources.h). A scene uses
     // one fog mode, and a software GL keeps megabytes of compiled code for each program, so
-    // only the fogless one is made with the set (it proves the sources) and each other one on
-    // the first frame that needs it.
+    // only the fogless one is made with the set (it proves the sources; let go if another one
+    // is drawn first) and each other one on the first frame that needs it.
     struct MeshPrograms {
         GlProgram programs[shaders::kFogPrograms];
         bool made[shaders::kFogPrograms] = {};
         bool failed[shaders::kFogPrograms] = {};
+        bool drawn[shaders::kFogPrograms] = {};
         bool built = false;  // its fogless program is made
     };
     // Makes the fogless mesh program with or without shadows and the tone curve, unless made.
@@ -92,6 +93,7 @@ private:
     GlProgram particlePrograms_[shaders::kFogPrograms];
     bool particleMade_[shaders::kFogPrograms] = {};
     bool particleFailed_[shaders::kFogPrograms] = {};
+    bool particleDrawn_[shaders::kFogPrograms] = {};
     GlProgram skyProgram_;
     GLuint skyArray_ = 0;
     GlProgram depthProgram_;

@@ -57,7 +57,7 @@ constexpr uint64_t kKeepUnusedFrames = 120;
 // A panel that grows or shrinks needs a shape mask at every size it passes (a few hundred KB
 // each at 1080 x 1920): of the masks not drawn in the last frame only the latest this many
 // bytes are kept.
-constexpr size_t kKeepUnusedShapeBytes = size_t(2) << 20;
+constexpr size_t kKeepUnusedShapeBytes = size_t(1) << 20;
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
