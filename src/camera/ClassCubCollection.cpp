@@ -14,16 +14,33 @@ void ClassCubCollection::awake() {
     measure();
 }
 
-void ClassCubCollection::start() {
-    cubes_.clear();
-    for (ClassCubFon* cube : object()->getBehavioursInChildren<ClassCubFon>(true))
-        cubes_.emplace_back(cube);
+void ClassCubCollection::fixedUpdate() {
+    for (ClassCubFon* cube : cubes_.list)
+        cube->drift();
 }
 
-void ClassCubCollection::fixedUpdate() {
-    for (const px::Handle<ClassCubFon>& handle : cubes_)
-        if (ClassCubFon* cube = handle.get(); cube && cube->isActiveAndEnabled())
-            cube->drift();
+void ClassCubCollection::onDestroy() {
+    for (ClassCubFon* cube : cubes_.list)
+        cube->place_.clear();
+    cubes_.list.clear();
+}
+
+void ClassCubCollection::join(ClassCubFon& cube) {
+    if (cube.place_.section)
+        cube.place_.section->leave(cube);
+    cube.place_.section = this;
+    cube.place_.slot = cubes_.list.size();
+    cubes_.list.push_back(&cube);
+}
+
+void ClassCubCollection::leave(ClassCubFon& cube) {
+    const size_t slot = cube.place_.slot;
+    if (cube.place_.section != this || slot >= cubes_.list.size() || cubes_.list[slot] != &cube)
+        return;
+    cubes_.list[slot] = cubes_.list.back();
+    cubes_.list[slot]->place_.slot = slot;
+    cubes_.list.pop_back();
+    cube.place_.clear();
 }
 
 void ClassCubCollection::measure() {

@@ -1,5 +1,7 @@
 #include "camera/ClassCubFon.h"
 
+#include "camera/ClassCubCollection.h"
+
 #include "camera/LookRandom.h"
 #include "platform/scene/Object.h"
 
@@ -31,6 +33,16 @@ void ClassCubFon::start() {
     glm::vec3 p = object()->localPosition();
     p[a] = random.range(endPos, 0.0f);
     object()->setLocalPosition(p);
+}
+
+void ClassCubFon::onEnable() {
+    if (ClassCubCollection* section = object()->getBehaviourInParent<ClassCubCollection>())
+        section->join(*this);
+}
+
+void ClassCubFon::onDisable() {
+    if (place_.section)
+        place_.section->leave(*this);
 }
 
 float ClassCubFon::nextOnAxis(float present) const {
