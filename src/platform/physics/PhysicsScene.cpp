@@ -638,6 +638,7 @@ void PhysicsScene::step(float dt) {
     if (!(dt > 0))
         return;
     DeliveryHold hold(*this);
+    queryReadyAt_ = ~0ull;  // Bullet moves bodies without the world's transforms knowing
     removeDead();
     syncFromScene();
     flush();
@@ -896,6 +897,9 @@ void PhysicsScene::objectLayerChanged(Object& object) {
 // ---- queries ----
 
 void PhysicsScene::prepareQuery() {
+    if (queryReadyAt_ == world_.transformEpoch() && movedStatics_.empty() &&
+        queuedBodies_.empty() && queuedColliders_.empty() && queuedJoints_.empty())
+        return;
     syncFromScene();
     flush();
     placeFollowers();
@@ -906,6 +910,7 @@ void PhysicsScene::prepareQuery() {
             if (c->ownInWorld)
                 dynamics_->updateSingleAabb(c->own.get());
     }
+    queryReadyAt_ = world_.transformEpoch();
 }
 
 bool PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
