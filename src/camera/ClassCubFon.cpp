@@ -1,7 +1,6 @@
 #include "camera/ClassCubFon.h"
 
 #include "camera/ClassCubCollection.h"
-
 #include "camera/LookRandom.h"
 #include "platform/scene/Object.h"
 
