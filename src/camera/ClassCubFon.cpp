@@ -1,5 +1,6 @@
 #include "camera/ClassCubFon.h"
 
+#include "camera/ClassCubCollection.h"
 #include "camera/LookRandom.h"
 #include "platform/scene/Object.h"
 
@@ -33,6 +34,16 @@ void ClassCubFon::start() {
     object()->setLocalPosition(p);
 }
 
+void ClassCubFon::onEnable() {
+    if (ClassCubCollection* section = object()->getBehaviourInParent<ClassCubCollection>())
+        section->join(*this);
+}
+
+void ClassCubFon::onDisable() {
+    if (place_.section)
+        place_.section->leave(*this);
+}
+
 float ClassCubFon::nextOnAxis(float present) const {
     const float next = present + speed / kSpeedDivider;
     if (next <= endPos)
@@ -42,7 +53,7 @@ float ClassCubFon::nextOnAxis(float present) const {
     return next;
 }
 
-void ClassCubFon::fixedUpdate() {
+void ClassCubFon::drift() {
     const int a = axis();
     if (!isMoveAlow || a < 0)
         return;

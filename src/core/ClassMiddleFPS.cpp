@@ -34,8 +34,9 @@ void show(const px::Handle<px::Text>& text, const std::string& value) {
 }  // namespace
 
 void ClassMiddleFPS::start() {
+    showing = ClassSharePrefs::IsShowDebugButtons();
     if (px::Object* shown = texts.get())
-        shown->setActive(ClassSharePrefs::IsShowDebugButtons());
+        shown->setActive(showing);
 }
 
 void ClassMiddleFPS::update() {
@@ -50,7 +51,8 @@ void ClassMiddleFPS::addFrame(float unscaledFrameTime) {
     if (arrFpsInSecond.size() < kBlock)
         return;
     const float average = truncatedMean(arrFpsInSecond);
-    px::logInfo("ClassMiddleFPS", "addFrame", "average", average);
+    if (showing)  // twice a second: a developer's reading, not every player's log
+        px::logInfo("ClassMiddleFPS", "addFrame", "average", average);
     show(textFPS, std::to_string(int(std::ceil(average))));
     ++countTime;
     show(textCount, std::to_string(countTime));

@@ -22,6 +22,8 @@ public:
     std::vector<float> arrFpsInSecond;
     std::vector<float> arrMiddleFps;
     px::Handle<px::Object> texts;
+    // The developers' display is on: only then is each block's average logged too.
+    bool showing = false;
 
     void start() override;
     void update() override;

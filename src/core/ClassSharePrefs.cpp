@@ -247,12 +247,21 @@ const std::vector<std::string>& ClassSharePrefs::FingerKeys() {
     static const std::vector<std::string> keys = {"space", "up", "shift"};
     return keys;
 }
+// Read on every frame by the touch sensor: the choice is kept and read from the store again only
+// once the store has changed (or another store became current).
 std::string ClassSharePrefs::FingerKey() {
-    const std::string stored = px::PrefsStore::current().getString(PREF_FINGER_KEY);
-    for (const std::string& key : FingerKeys())
-        if (key == stored)
-            return key;
-    return FingerKeys().front();
+    static std::string chosen;
+    static uint64_t readUnder = 0;
+    const px::PrefsStore& store = px::PrefsStore::current();
+    if (chosen.empty() || store.stamp() != readUnder) {
+        const std::string stored = store.getString(PREF_FINGER_KEY);
+        chosen = FingerKeys().front();
+        for (const std::string& key : FingerKeys())
+            if (key == stored)
+                chosen = key;
+        readUnder = store.stamp();
+    }
+    return chosen;
 }
 void ClassSharePrefs::FingerKey(const std::string& key) {
     px::PrefsStore::current().setString(PREF_FINGER_KEY, key);

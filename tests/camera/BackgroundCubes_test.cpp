@@ -204,9 +204,43 @@ TEST(BackgroundCube, ACubeDriftsThroughItsStretchAndWrapsAtTheEnds) {
     }
 }
 
+TEST(BackgroundCube, ASectionDriftsTheCubesThatAreOnAndItsCloneItsOwn) {
+    px::World world;
+    px::Object* sectionObject = world.createObject("Section");
+    auto* section = sectionObject->addBehaviour<ClassCubCollection>();
+    std::vector<ClassCubFon*> cubes;
+    for (int i = 0; i < 3; ++i) {
+        auto* cube = world.createObject("Cube", sectionObject)->addBehaviour<ClassCubFon>();
+        cube->y = true;
+        cubes.push_back(cube);
+    }
+    world.frame(0.02f);
+    EXPECT_EQ(section->drifting(), 3u);
+    cubes[0]->object()->setActive(false);
+    cubes[1]->setEnabled(false);
+    EXPECT_EQ(section->drifting(), 1u);
+    const float still = cubes[0]->object()->localPosition().y;
+    const float moving = cubes[2]->object()->localPosition().y;
+    world.frame(0.02f);
+    EXPECT_EQ(cubes[0]->object()->localPosition().y, still);
+    EXPECT_NE(cubes[2]->object()->localPosition().y, moving);
+    cubes[0]->object()->setActive(true);
+    EXPECT_EQ(section->drifting(), 2u);
+    px::Object* copy = world.clone(sectionObject, nullptr);
+    auto* copied = copy->getBehaviour<ClassCubCollection>();
+    world.frame(0.02f);
+    EXPECT_EQ(section->drifting(), 2u);
+    EXPECT_EQ(copied->drifting(), 2u);
+    world.destroy(sectionObject);
+    world.frame(0.02f);
+    EXPECT_EQ(copied->drifting(), 2u);
+}
+
 TEST(BackgroundCube, ACubeStartsSomewhereOnItsStretchAndMovesOnlyAlongItsAxis) {
     px::World world;
-    px::Object* o = world.createObject("Cube");
+    px::Object* section = world.createObject("Section");
+    section->addBehaviour<ClassCubCollection>();  // what drifts its cubes
+    px::Object* o = world.createObject("Cube", section);
     o->setLocalPosition({0, 7, 3});
     auto* cube = o->addBehaviour<ClassCubFon>();
     cube->z = true;

@@ -409,3 +409,25 @@ TEST_F(ClassSharePrefsTest, DebugAdsDrivesTheAdvertDebugFlag) {
 }
 
 }  // namespace
+
+// The touch sensor asks for the finger key on every frame; the store is read again only when it
+// changed, whoever changed it, and a store made current in its place is read afresh.
+TEST_F(ClassSharePrefsTest, TheFingerKeyFollowsEveryChangeOfTheStore) {
+    EXPECT_EQ(P::FingerKey(), "space");
+    P::FingerKey("up");
+    EXPECT_EQ(P::FingerKey(), "up");
+    store().setString("PREF_FINGER_KEY", "shift");
+    EXPECT_EQ(P::FingerKey(), "shift");
+    store().setString("PREF_FINGER_KEY", "no such key");
+    EXPECT_EQ(P::FingerKey(), "space");
+    store().setString("PREF_FINGER_KEY", "up");
+    const uint64_t before = store().stamp();
+    EXPECT_EQ(P::FingerKey(), "up");
+    EXPECT_EQ(store().stamp(), before) << "a read is no change";
+    px::test::TempDir other;
+    px::PrefsStore fresh(other.path());
+    px::PrefsStore::setCurrent(&fresh);
+    EXPECT_EQ(P::FingerKey(), "space");
+    px::PrefsStore::setCurrent(&store());
+    EXPECT_EQ(P::FingerKey(), "up");
+}

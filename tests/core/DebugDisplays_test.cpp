@@ -13,6 +13,7 @@
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
+#include "platform/store/LogCapture.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
@@ -72,6 +73,23 @@ TEST_F(DebugDisplays, TheAverageCounterAveragesBlocksOfThirtyFrames) {
         middle->addFrame(0.04f);
     EXPECT_EQ(middle->countTime, 2);
     EXPECT_EQ(middle->getResult(), 37.5f);  // (50 + 25) / 2
+}
+
+TEST_F(DebugDisplays, TheAverageIsLoggedOnlyWhileTheDevelopersDisplayIsOn) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        px::test::LogCapture log;
+        auto* middle = world.createObject("Middle")->addBehaviour<ClassMiddleFPS>();
+        middle->showing = on;
+        middle->deltaTime = 0.02f;
+        for (int i = 0; i < 30; ++i)
+            middle->addFrame(0.02f);
+        EXPECT_EQ(middle->countTime, 1);
+        size_t logged = 0;
+        for (const auto& line : log.lines())
+            logged += line.text.find("ClassMiddleFPS") != std::string::npos;
+        EXPECT_EQ(logged, on ? 1u : 0u);
+    }
 }
 
 TEST_F(DebugDisplays, TheConsoleKeepsTwentyLinesAndClearsBeforeTheTwentyFirst) {

@@ -34,15 +34,20 @@ ALCdevice* AudioDevice::openLoopback() {
 }
 
 bool AudioDevice::createContext() {
+    // No auxiliary sends: the game's sounds go straight out (a low-pass at most), and OpenAL
+    // Soft keeps each send's mixing state in every one of its 256 voices (megabytes).
     const ALCint loopbackAttributes[] = {ALC_FORMAT_CHANNELS_SOFT,
                                          ALC_STEREO_SOFT,
                                          ALC_FORMAT_TYPE_SOFT,
                                          ALC_FLOAT_SOFT,
                                          ALC_FREQUENCY,
                                          kLoopbackRate,
+                                         ALC_MAX_AUXILIARY_SENDS,
+                                         0,
                                          0};
-    context_ =
-        alcCreateContext(device_, output_ == AudioOutput::Loopback ? loopbackAttributes : nullptr);
+    const ALCint deviceAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    context_ = alcCreateContext(
+        device_, output_ == AudioOutput::Loopback ? loopbackAttributes : deviceAttributes);
     if (context_ == nullptr || alcMakeContextCurrent(context_) != ALC_TRUE) {
         if (context_ != nullptr)
             alcDestroyContext(context_);

@@ -102,9 +102,16 @@ Object* AssetLibrary::templatePrototype(World&, const std::string& name) {
 }
 
 std::vector<Object*> AssetLibrary::sceneRoots(World&, const std::string& name) {
-    SceneSpecReader reader;
-    ObjectSpec spec = reader.readScene(name);
-    return SceneBuilder(world_).buildScene(spec);
+    std::vector<Object*> roots;
+    {
+        SceneSpecReader reader;
+        ObjectSpec spec = reader.readScene(name);
+        roots = SceneBuilder(world_).buildScene(spec);
+    }
+    // Built: the parsed files the reading kept (several times their text in memory, a few MB for
+    // a level) are let go. Templates first cloned later read theirs again, once each.
+    JsonFiles::clear();
+    return roots;
 }
 
 std::map<std::string, AssetLibrary::Checker>& AssetLibrary::checkers() {

@@ -8,6 +8,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/QueryCallbacks.h"
+#include "platform/physics/RaySweep.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeBuilder.h"
 #include "platform/physics/TriggerOverlapAlgorithm.h"
@@ -70,10 +71,20 @@ void swapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
 
 // ---- lifetime ----
 
+// Bullet's pools of contact manifolds and pair algorithms are made whole up front, 4096 of each
+// by default (over 4 MB, most of a level scene's physics memory). A level's hero touches a few
+// pipes at once; past the pools Bullet takes each one from the heap.
+std::unique_ptr<btDefaultCollisionConfiguration> PhysicsScene::makeConfiguration() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 PhysicsScene::PhysicsScene(World& world)
     : world_(world),
       settings_(PhysicsSettings::loadOrDefaults()),
-      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      configuration_(makeConfiguration()),
       bulletDispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -627,6 +638,7 @@ void PhysicsScene::step(float dt) {
     if (!(dt > 0))
         return;
     DeliveryHold hold(*this);
+    queryReadyAt_ = ~0ull;  // Bullet moves bodies without the world's transforms knowing
     removeDead();
     syncFromScene();
     flush();
@@ -885,6 +897,9 @@ void PhysicsScene::objectLayerChanged(Object& object) {
 // ---- queries ----
 
 void PhysicsScene::prepareQuery() {
+    if (queryReadyAt_ == world_.transformEpoch() && movedStatics_.empty() &&
+        queuedBodies_.empty() && queuedColliders_.empty() && queuedJoints_.empty())
+        return;
     syncFromScene();
     flush();
     placeFollowers();
@@ -895,6 +910,7 @@ void PhysicsScene::prepareQuery() {
             if (c->ownInWorld)
                 dynamics_->updateSingleAabb(c->own.get());
     }
+    queryReadyAt_ = world_.transformEpoch();
 }
 
 bool PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -905,7 +921,8 @@ bool PhysicsScene::raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const float length = std::min(maxDistance, kMaxQueryDistance);
     const glm::vec3 to = origin + glm::normalize(direction) * length;
     ClosestRay callback(toBt(origin), toBt(to), QueryFilter{layerMask, hitTriggers});
-    dynamics_->rayTest(toBt(origin), toBt(to), callback);
+    RaySweep sweep(toBt(origin), toBt(to), callback);
+    broadphase_->rayTest(toBt(origin), toBt(to), sweep);
     if (!callback.record)
         return false;
     hit = QueryFilter::hitOf(*callback.record, toGlm(callback.m_hitPointWorld),
@@ -924,7 +941,8 @@ std::vector<RaycastHit> PhysicsScene::raycastAll(const glm::vec3& origin,
     const float length = std::min(maxDistance, kMaxQueryDistance);
     const glm::vec3 to = origin + glm::normalize(direction) * length;
     AllRays callback(toBt(origin), toBt(to), QueryFilter{layerMask, hitTriggers});
-    dynamics_->rayTest(toBt(origin), toBt(to), callback);
+    RaySweep sweep(toBt(origin), toBt(to), callback);
+    broadphase_->rayTest(toBt(origin), toBt(to), sweep);
     for (size_t i = 0; i < callback.records.size(); ++i)
         hits.push_back(QueryFilter::hitOf(
             *callback.records[i], toGlm(callback.m_hitPointWorld[int(i)]),

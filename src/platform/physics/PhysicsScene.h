@@ -132,6 +132,8 @@ private:
     bool layoutOf(const ColliderRecord& collider, const BodyRecord& body, Layout& out) const;
     btTransform staticPose(const ColliderRecord& collider) const;
 
+    static std::unique_ptr<btDefaultCollisionConfiguration> makeConfiguration();
+
     // The step.
     void removeDead();
     void syncFromScene();
@@ -146,6 +148,9 @@ private:
     void deliverIfFree();
 
     World& world_;
+    // The world's transform epoch when the queries were last made ready, ~0 after a step: the
+    // rays of one frame (a particle system casts one a particle) prepare once.
+    uint64_t queryReadyAt_ = ~0ull;
     PhysicsSettings settings_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> bulletDispatcher_;

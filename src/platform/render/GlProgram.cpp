@@ -28,8 +28,14 @@ GLuint compile(GLenum kind, const char* source, std::string& error) {
 }  // namespace
 
 GlProgram::~GlProgram() {
+    release();
+}
+
+void GlProgram::release() {
     if (id_)
         glDeleteProgram(id_);
+    id_ = 0;
+    uniforms_.clear();
 }
 
 bool GlProgram::build(const char* vertexSource, const char* fragmentSource, std::string& error) {

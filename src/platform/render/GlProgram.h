@@ -19,6 +19,8 @@ public:
     // False with the compiler's or linker's message.
     bool build(const char* vertexSource, const char* fragmentSource, std::string& error);
     void use() const { glUseProgram(id_); }
+    // Deletes the program (a software GL frees its compiled code); build makes it again.
+    void release();
     // -1 for a uniform the program does not use (GL ignores writes to -1).
     GLint uniform(const char* name);
 

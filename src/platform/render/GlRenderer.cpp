@@ -78,14 +78,59 @@ bool GlRenderer::buildMeshPrograms(bool shadows, bool tone, std::string& error) 
     MeshPrograms& set = meshPrograms_[shadows][tone];
     if (set.built)
         return true;
-    for (int i = 0; i < shaders::kFogPrograms; ++i) {
-        auto fog = shaders::FogProgram(i);
-        if (!set.programs[i].build(shaders::meshVertex(fog, shadows, tone).c_str(),
-                                   shaders::meshFragment(fog, shadows, tone).c_str(), error))
-            return false;
-    }
+    const auto off = shaders::FogProgram::Off;
+    if (!set.programs[0].build(shaders::meshVertex(off, shadows, tone).c_str(),
+                               shaders::meshFragment(off, shadows, tone).c_str(), error))
+        return false;
+    set.made[0] = true;
     set.built = true;
     return true;
+}
+
+GlProgram* GlRenderer::meshProgramFor(bool shadows, bool tone, int fog) {
+    MeshPrograms& set = meshPrograms_[shadows][tone];
+    if (set.failed[fog])
+        fog = 0;
+    if (!set.made[fog]) {
+        const auto mode = shaders::FogProgram(fog);
+        std::string error;
+        set.made[fog] = true;  // tried once, whatever comes of it
+        if (!set.programs[fog].build(shaders::meshVertex(mode, shadows, tone).c_str(),
+                                     shaders::meshFragment(mode, shadows, tone).c_str(), error)) {
+            logError("GlRenderer", "meshProgram", "fog", fog, "error", error);
+            set.failed[fog] = true;
+        } else if (fog != 0 && !set.drawn[0]) {
+            // The fogless one only proved the sources: made again if a fogless scene comes.
+            set.programs[0].release();
+            set.made[0] = false;
+        }
+    }
+    if (set.failed[fog] && fog != 0)
+        return meshProgramFor(shadows, tone, 0);
+    set.drawn[fog] = true;
+    return &set.programs[fog];
+}
+
+GlProgram* GlRenderer::particleProgramFor(int fog) {
+    if (particleFailed_[fog])
+        fog = 0;
+    if (!particleMade_[fog]) {
+        const auto mode = shaders::FogProgram(fog);
+        std::string error;
+        particleMade_[fog] = true;
+        if (!particlePrograms_[fog].build(shaders::particleVertex(mode).c_str(),
+                                          shaders::particleFragment(mode).c_str(), error)) {
+            logError("GlRenderer", "particleProgram", "fog", fog, "error", error);
+            particleFailed_[fog] = true;
+        } else if (fog != 0 && !particleDrawn_[0]) {
+            particlePrograms_[0].release();
+            particleMade_[0] = false;
+        }
+    }
+    if (particleFailed_[fog] && fog != 0)
+        return particleProgramFor(0);
+    particleDrawn_[fog] = true;
+    return &particlePrograms_[fog];
 }
 
 bool GlRenderer::useToneCurve(bool wanted) {
@@ -104,12 +149,11 @@ bool GlRenderer::useToneCurve(bool wanted) {
 bool GlRenderer::init(std::string& error) {
     if (!buildMeshPrograms(false, false, error))
         return false;
-    for (int i = 0; i < shaders::kFogPrograms; ++i) {
-        auto fog = shaders::FogProgram(i);
-        if (!particlePrograms_[i].build(shaders::particleVertex(fog).c_str(),
-                                        shaders::particleFragment(fog).c_str(), error))
-            return false;
-    }
+    const auto off = shaders::FogProgram::Off;
+    if (!particlePrograms_[0].build(shaders::particleVertex(off).c_str(),
+                                    shaders::particleFragment(off).c_str(), error))
+        return false;
+    particleMade_[0] = true;
     if (!skyProgram_.build(shaders::skyVertex().c_str(), shaders::skyFragment().c_str(), error))
         return false;
     glGenVertexArrays(1, &skyArray_);  // the sky's corners come from gl_VertexID alone
@@ -171,8 +215,7 @@ FrameStats GlRenderer::draw(const DrawList& list, glm::ivec2 targetSize, const P
     // The shadow pass draws into its map and binds the target again after.
     if (shadows_)
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer_);
-    meshProgram_ = &meshPrograms_[0][tone_].programs[fog];
-    particleProgram_ = &particlePrograms_[fog];
+    meshProgram_ = meshProgramFor(false, tone_, fog);
     clearTarget(targetSize, area, list);
     for (const DrawList::Pass& pass : list.passes) {
         drawPass(list, pass, stats);
@@ -243,7 +286,7 @@ void GlRenderer::drawPass(const DrawList& list, const DrawList::Pass& pass, Fram
     int light = shadows_ && !pass.opaque.empty() ? shadowLightOf(list) : -1;
     // The toned programs of the standard look are made when shadows come on after the tone.
     bool tone = tone_ && (light < 0 || meshPrograms_[1][1].built);
-    meshProgram_ = &meshPrograms_[light >= 0][tone].programs[fog_];
+    meshProgram_ = meshProgramFor(light >= 0, tone, fog_);
     if (light >= 0)
         drawShadowPass(list, pass, light, firsts, stats);
     clearPass(pass);
@@ -408,6 +451,7 @@ void GlRenderer::drawParticles(const DrawList& list, const DrawList::Pass& pass,
                                FrameStats& stats) {
     if (pass.particles.empty())
         return;
+    particleProgram_ = particleProgramFor(fog_);
     particleProgram_->use();
     setSceneUniforms(*particleProgram_, list, pass);
     glDisable(GL_CULL_FACE);

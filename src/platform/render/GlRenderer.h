@@ -65,13 +65,24 @@ private:
     void drawShadowPass(const DrawList& list, const DrawList::Pass& pass, int light,
                         const std::vector<size_t>& firsts, FrameStats& stats);
 
-    // The mesh programs of one look: one per fog mode (see GlShaderSources.h).
+    // The mesh programs of one look: one per fog mode (see GlShaderSources.h). A scene uses
+    // one fog mode, and a software GL keeps megabytes of compiled code for each program, so
+    // only the fogless one is made with the set (it proves the sources; let go if another one
+    // is drawn first) and each other one on the first frame that needs it.
     struct MeshPrograms {
         GlProgram programs[shaders::kFogPrograms];
-        bool built = false;
+        bool made[shaders::kFogPrograms] = {};
+        bool failed[shaders::kFogPrograms] = {};
+        bool drawn[shaders::kFogPrograms] = {};
+        bool built = false;  // its fogless program is made
     };
-    // Makes the mesh programs with or without shadows and the tone curve, unless made.
+    // Makes the fogless mesh program with or without shadows and the tone curve, unless made.
     bool buildMeshPrograms(bool shadows, bool tone, std::string& error);
+    // The set's program for the fog mode, made now if it was not; the fogless one (drawn
+    // without fog rather than not at all) if it cannot be made, which is logged.
+    GlProgram* meshProgramFor(bool shadows, bool tone, int fog);
+    // The same for the particles' programs.
+    GlProgram* particleProgramFor(int fog);
     // Whether this frame's meshes pass the tone curve: when the list asks and its programs can
     // be made (made the first time; a refusal is logged once and the frames drawn without).
     bool useToneCurve(bool wanted);
@@ -80,6 +91,9 @@ private:
     MeshPrograms meshPrograms_[2][2];
     // One per fog mode; the current pass's pair below.
     GlProgram particlePrograms_[shaders::kFogPrograms];
+    bool particleMade_[shaders::kFogPrograms] = {};
+    bool particleFailed_[shaders::kFogPrograms] = {};
+    bool particleDrawn_[shaders::kFogPrograms] = {};
     GlProgram skyProgram_;
     GLuint skyArray_ = 0;
     GlProgram depthProgram_;

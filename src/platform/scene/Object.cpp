@@ -147,6 +147,7 @@ void Object::markWorldDirty() {
         return;
     worldDirty_ = true;
     ++transformVersion_;
+    world_->noteTransformChange();
     if (moveWatchers_ > 0)
         world_->objectMoved(*this);
     for (Object* c : children_)

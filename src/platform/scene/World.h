@@ -140,6 +140,10 @@ public:
     void registerBehaviour(Behaviour* b);
     void layerChanged(Object* object);
     void objectMoved(Object& object);
+    // Goes up whenever an object's transform changes (an object turning stale): whoever keeps
+    // something worked out from transforms knows by it that nothing moved since.
+    void noteTransformChange() { ++transformEpoch_; }
+    uint64_t transformEpoch() const { return transformEpoch_; }
     void activationChanged(Object* root);
     void behaviourEnabledChanged(Behaviour* b);
     // Made by the scene data module: a fresh object flagged as a prototype (never active).
@@ -232,6 +236,7 @@ private:
     uint64_t fixedStepCount_ = 0;
     uint64_t cloneSerial_ = 0;
     uint64_t invokeSerial_ = 0;
+    uint64_t transformEpoch_ = 0;
     bool inFixedStep_ = false;
     World* previous_ = nullptr;
 };

@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kLogName = "PrefsStore";
 
 PrefsStore* gCurrent = nullptr;
+// The last stamp given out, by any store.
+uint64_t gLastStamp = 0;
 
 int primaryCode(int rc) {
     return rc & 0xff;
@@ -67,7 +69,7 @@ std::string unwritableMessage(const std::filesystem::path& file, const std::stri
 
 }  // namespace
 
-PrefsStore::PrefsStore(const std::filesystem::path& dataDir) {
+PrefsStore::PrefsStore(const std::filesystem::path& dataDir) : m_stamp(++gLastStamp) {
     if (dataDir.empty()) {
         continueInMemory();
         report("open", "no-folder",
@@ -88,7 +90,7 @@ PrefsStore::PrefsStore(const std::filesystem::path& dataDir) {
     open();
 }
 
-PrefsStore::PrefsStore() {
+PrefsStore::PrefsStore() : m_stamp(++gLastStamp) {
     continueInMemory();
     // Only runs that chose to keep nothing (headless, tests) reach the stand-in: the game opens
     // a store of its own, so this is news, not a fault.
@@ -248,6 +250,7 @@ bool PrefsStore::deleteAll() {
 
 bool PrefsStore::change(std::string_view operation, std::string_view key,
                         const std::function<int(PrefsDatabase&)>& apply) {
+    m_stamp = ++gLastStamp;
     const int rc = apply(m_db);
     if (rc == SQLITE_OK)
         return m_onDisk;

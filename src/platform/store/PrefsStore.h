@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -59,6 +60,11 @@ public:
     // Removes every key.
     bool deleteAll();
 
+    // Changes with every set and delete, and no two stores ever share one: whoever keeps a value
+    // read from the store reads it again only when the current store's stamp is not the one it
+    // read it under.
+    uint64_t stamp() const { return m_stamp; }
+
     // Moves the write-ahead log into the main file and syncs both: the game calls this when idle,
     // paused or closing. Returns false if it could not (the values stay safe in the log).
     bool checkpoint();
@@ -98,6 +104,7 @@ private:
     std::string m_lastProblem;
     std::string m_lastProblemKind;
     mutable bool m_readFailureReported = false;
+    uint64_t m_stamp = 0;
     bool m_checkpointFailureReported = false;
 };
 

@@ -19,9 +19,12 @@ PX_REGISTER(Button) {
 bool Button::isInteractable() const {
     if (!interactable)
         return false;
+    // Asked by every button on every frame (its tint): walked in place, nothing gathered.
+    const TypeInfo* groupType = CanvasGroup::staticType();
     for (const Object* o = object(); o; o = o->parent())
-        for (CanvasGroup* group : o->getBehaviours<CanvasGroup>())
-            if (group->isActiveAndEnabled() && !group->interactable)
+        for (const auto& b : o->behaviours())
+            if (b->type()->isA(groupType) && b->isAlive() && b->isActiveAndEnabled() &&
+                !static_cast<const CanvasGroup*>(b.get())->interactable)
                 return false;
     return true;
 }

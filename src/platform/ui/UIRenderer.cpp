@@ -2,9 +2,12 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/Log.h"
 #include "platform/ui/TextBlock.h"
@@ -51,6 +54,10 @@ void main() {
 
 // Textures not drawn for this many frames are let go.
 constexpr uint64_t kKeepUnusedFrames = 120;
+// A panel that grows or shrinks needs a shape mask at every size it passes (a few hundred KB
+// each at 1080 x 1920): of the masks not drawn in the last frame only the latest this many
+// bytes are kept.
+constexpr size_t kKeepUnusedShapeBytes = size_t(1) << 20;
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
@@ -123,6 +130,7 @@ struct UIRenderer::Gpu {
     struct Texture {
         GLuint id = 0;
         uint64_t lastUsed = 0;
+        size_t bytes = 0;
     };
     GLuint program = 0;
     GLuint vertexArray = 0;
@@ -137,6 +145,7 @@ struct UIRenderer::Gpu {
     bool build();
     GLuint textureFor(const UIDrawItem& item);
     void forgetUnused();
+    void forgetOldShapesOverBudget();
     void drawItem(const UIDrawItem& item, bool world);
     void begin(const glm::ivec4& viewport, const glm::mat4& transform);
     ~Gpu();
@@ -207,9 +216,12 @@ GLuint UIRenderer::Gpu::textureFor(const UIDrawItem& item) {
             return white;
         case UIDrawItem::Kind::Shape: {
             Texture& t = shapes[shapeKey(item)];
-            if (!t.id)
+            if (!t.id) {
                 t.id = uploadMask(ShapeMask::render(item.shape, item.maskSize.x, item.maskSize.y,
                                                     item.radius, item.thickness));
+                t.bytes =
+                    size_t(std::max(item.maskSize.x, 1)) * size_t(std::max(item.maskSize.y, 1));
+            }
             t.lastUsed = frame;
             return t.id;
         }
@@ -239,6 +251,28 @@ void UIRenderer::Gpu::forgetUnused() {
     };
     sweep(shapes);
     sweep(texts);
+    forgetOldShapesOverBudget();
+}
+
+void UIRenderer::Gpu::forgetOldShapesOverBudget() {
+    std::vector<std::pair<uint64_t, std::string>> unused;  // last used, key
+    size_t unusedBytes = 0;
+    for (const auto& [key, t] : shapes)
+        if (t.lastUsed + 1 < frame) {  // not in this frame's screen or world drawing
+            unused.emplace_back(t.lastUsed, key);
+            unusedBytes += t.bytes;
+        }
+    if (unusedBytes <= kKeepUnusedShapeBytes)
+        return;
+    std::sort(unused.begin(), unused.end());
+    for (const auto& [lastUsed, key] : unused) {
+        if (unusedBytes <= kKeepUnusedShapeBytes)
+            break;
+        auto it = shapes.find(key);
+        unusedBytes -= it->second.bytes;
+        glDeleteTextures(1, &it->second.id);
+        shapes.erase(it);
+    }
 }
 
 void UIRenderer::Gpu::begin(const glm::ivec4& viewport, const glm::mat4& transform) {

@@ -1,6 +1,7 @@
 // Ray and sphere casts, as the pointer uses them to pick 3-D objects.
 #include <gtest/gtest.h>
 
+#include "platform/physics/CylinderCollider.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/PhysicsTestWorld.h"
 
@@ -105,6 +106,59 @@ TEST_F(PhysicsQueries, TheSystemCountsWhatIsInTheSimulation) {
     EXPECT_EQ(physics->colliderCount(), 4u);
     EXPECT_EQ(physics->stepCount(), 2u);
     EXPECT_EQ(physics->touchingPairs(), 0u);  // the hero's hand touches nothing
+}
+
+// Lone boxes and cylinders are met by their exact surface, turned and scaled as their objects
+// are; a ray that starts inside one is Bullet's to answer, as every other shape.
+TEST(PhysicsRays, MeetTurnedBoxesAndCylindersOnTheirSurface) {
+    PhysicsTestWorld t;
+    Object* pipe = t.object("pipe", {0, 0, 0});  // radius 1, from y -2 to 2
+    auto* upright = pipe->addBehaviour<CylinderCollider>();
+    upright->setRadius(1);
+    upright->setHeight(4);
+    Object* lying = t.object("lying", {10, 0, 0});  // its axis along world x, scaled twice
+    lying->setLocalEulerAngles({0, 0, 90});
+    lying->setLocalScale({2, 2, 2});
+    auto* lyingCylinder = lying->addBehaviour<CylinderCollider>();
+    lyingCylinder->setRadius(0.5f);
+    lyingCylinder->setHeight(2);
+    Object* plate = t.object("plate", {0, 10, 0});
+    plate->setLocalEulerAngles({0, 45, 0});
+    t.box(plate, {2, 2, 2});
+    const struct {
+        glm::vec3 from, direction;
+        bool met;
+        glm::vec3 point, normal;
+    } cases[] = {
+        {{-5, 0, 0}, {1, 0, 0}, true, {-1, 0, 0}, {-1, 0, 0}},      // the side
+        {{0, 5, 0.5f}, {0, -1, 0}, true, {0, 2, 0.5f}, {0, 1, 0}},  // the top cap
+        {{0, -5, 0}, {0, 1, 0}, true, {0, -2, 0}, {0, -1, 0}},      // the bottom cap
+        {{-5, 0, 1.5f}, {1, 0, 0}, false, {}, {}},                  // beside it
+        {{-5, 2.5f, 0}, {1, 0, 0}, false, {}, {}},                  // above it
+        {{10, 5, 0}, {0, -1, 0}, true, {10, 1, 0}, {0, 1, 0}},      // the lying one's side
+        {{5, 0, 0}, {1, 0, 0}, true, {8, 0, 0}, {-1, 0, 0}},        // and its end
+        {{5, 10, 5},
+         {-1, 0, -1},
+         true,
+         {0.70711f, 10, 0.70711f},
+         {0.70711f, 0, 0.70711f}},                              // turned
+        {{0, 14, 0}, {0, -1, 0}, true, {0, 11, 0}, {0, 1, 0}},  // the plate's top
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << "," << c.from.z);
+        RaycastHit hit;
+        ASSERT_EQ(Physics::raycast(c.from, c.direction, 20, Physics::kAllLayers, hit), c.met);
+        if (!c.met)
+            continue;
+        EXPECT_NEAR(glm::distance(hit.point, c.point), 0, 2e-3f);
+        EXPECT_NEAR(hit.distance, glm::distance(c.from, c.point), 2e-3f);
+        EXPECT_NEAR(glm::dot(glm::normalize(hit.normal), c.normal), 1, 1e-3f);
+    }
+    // From inside the pipe: Bullet's ray leaves the shape it starts in, as it always did.
+    RaycastHit inside;
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {1, 0, 0}, 20, Physics::kAllLayers, inside));
+    EXPECT_EQ(inside.collider, lyingCylinder);
+    EXPECT_NEAR(inside.distance, 8, 2e-3f);
 }
 
 TEST(PhysicsWithoutSystems, QueriesFindNothing) {
