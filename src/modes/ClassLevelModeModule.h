@@ -51,6 +51,9 @@ public:
     px::Handle<px::Object> speedEffect;
     px::Handle<ClassControllerLevelsSkin> controllerLevelsSkin;
     px::AssetRef prefPanelWin;
+    // The win panel while it is on screen; empty until the panel is in the game, and then the
+    // next level comes by itself.
+    px::Handle<px::Object> panelWin;
     px::Handle<px::Behaviour> distanceController;
     px::Handle<px::Object> canvas;
     int curLevel = 0;
