@@ -94,12 +94,17 @@ void ClassHeroTriggerAndColliders::activatingColliders(bool isActive, const std:
         main->setEnabled(!isActive);
 }
 
+// The frozen axes are the track's (the hero's parent, the track he climbs): a jumper's settings
+// say which of the track's own axes hold him, so on a turned tower he keeps to its pipe line as
+// on an upright one, whatever side of the pipes gravity pulls him from.
 void ClassHeroTriggerAndColliders::setBodyFreezeSettings(px::Freeze f1, px::Freeze f2) {
     px::Rigidbody* b = body.get();
     if (!b)
         return;
+    const px::Object* track = object()->parent();
+    const glm::quat axes = track ? track->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     b->setConstraints(px::Freeze::None);
-    b->setConstraints(f1 | f2 | px::Freeze::Rotation);
+    b->setConstraints(f1 | f2 | px::Freeze::Rotation, axes);
 }
 
 void ClassHeroTriggerAndColliders::destroyMainColliderAndTrigger() {

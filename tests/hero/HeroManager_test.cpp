@@ -159,7 +159,7 @@ TEST_F(LevelScene, EachPlayedTrackGivesWayToTheNextUntilTheHouseEnds) {
         EXPECT_LE(made, 3u);
     }
     ASSERT_EQ(tracks.size(), 10u);
-    EXPECT_EQ(tracks[1], "J_house1_level02_-45");
+    EXPECT_EQ(tracks[1], "J_house1_level02_045");
     EXPECT_EQ(tracks[9], "J_house1_level10_LAST_000");
     EXPECT_TRUE(column->isStopCreateJumpers);
     EXPECT_EQ(column->currentTrack.get(), nullptr);

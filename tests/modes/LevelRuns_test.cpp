@@ -90,9 +90,9 @@ TEST(LevelRuns, TheTurnedJumperHandsTheHeroOverWhereTheNextLevelStarts) {
     nlohmann::json atStart = run(started, "--frames 150");
     ASSERT_EQ(afterTurn["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1)
         << afterTurn.dump();
-    ASSERT_EQ(afterTurn["angle"], -45);
-    ASSERT_EQ(atStart["angle"], -45);
-    EXPECT_EQ(afterTurn["hero"]["parent"], "Track_house1_level02_-45");
+    ASSERT_EQ(afterTurn["angle"], 45);
+    ASSERT_EQ(atStart["angle"], 45);
+    EXPECT_EQ(afterTurn["hero"]["parent"], "Track_house1_level02_045");
     EXPECT_EQ(afterTurn["hero"]["parent"], atStart["hero"]["parent"]);
     for (const char* key : {"localPos", "localAngles"})
         for (int i = 0; i < 3; ++i)

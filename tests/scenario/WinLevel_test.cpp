@@ -40,8 +40,8 @@ TEST(WinLevel, RecordedTapsReachTheNextJumperAndTheLevelEnds) {
               (std::vector<std::string>{"Track_house1_level01_000: ClassIntroRotateAround",
                                         "Track_house1_level01_000: ClassMoveToJumper",
                                         "Track_house1_level01_000: ClassFragmentPause",
-                                        "Track_house1_level02_-45: ClassFragmentCamMoveToHero",
-                                        "Track_house1_level02_-45: ClassMoveToJumper"}));
+                                        "Track_house1_level02_045: ClassFragmentCamMoveToHero",
+                                        "Track_house1_level02_045: ClassMoveToJumper"}));
     EXPECT_EQ(report["level"], 1);
     EXPECT_TRUE(report["hero"]["alive"].get<bool>());
     EXPECT_EQ(report["deaths"]["count"], 0);

@@ -39,10 +39,25 @@ struct BodyRecord : ProxyInfo {
     btTransform written = btTransform::getIdentity();  // the pose last written to the object
     btMatrix3x3 heldBasis;  // the orientation kept while every rotation is frozen
 
+    // Position freezes along axes of their own (not the world's): Bullet's linear factor is in
+    // world axes only, so the body moves freely through the step and is put back on its line
+    // after it (see PhysicsScene::holdFreezeAxes).
+    bool freezeInOwnAxes = false;
+    btMatrix3x3 freezeAxes = btMatrix3x3::getIdentity();  // columns: the axes, in world space
+    btVector3 freeAlongAxes{1, 1, 1};                     // 1 on a free axis, 0 on a frozen one
+    btVector3 stepStart{0, 0, 0};                         // the position when the step began
+
     bool queued = false;  // waits in the scene's list of bodies to rebuild
     size_t slot = 0;      // in the scene's list of bodies
 
     bool dynamic() const { return !kinematic; }
+
+    // The part of a motion (a speed, a displacement) that the position freezes allow.
+    btVector3 keepFree(const btVector3& v) const {
+        if (!freezeInOwnAxes)
+            return v * bullet->getLinearFactor();
+        return freezeAxes * ((freezeAxes.transpose() * v) * freeAlongAxes);
+    }
 };
 
 }  // namespace px

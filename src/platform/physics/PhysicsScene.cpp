@@ -36,6 +36,17 @@ btVector3 factorOf(Freeze freeze, Freeze x, Freeze y, Freeze z) {
                      has(freeze, z) ? 0.0f : 1.0f);
 }
 
+// Axes this close to the world's are the world's: the freezes then go to Bullet as they are,
+// which keeps a frozen coordinate bit for bit.
+bool isWorldAxes(const glm::quat& axes) {
+    const glm::mat3 m = glm::mat3_cast(axes);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r)
+            if (std::abs(m[c][r] - (c == r ? 1.0f : 0.0f)) > 1e-6f)
+                return false;
+    return true;
+}
+
 glm::mat4 localMatrix(const Object& o) {
     glm::mat4 m = glm::mat4_cast(o.localRotation());
     m[0] *= o.localScale().x;
@@ -350,10 +361,20 @@ void PhysicsScene::applyBodyState(BodyRecord& b, bool resetMotion) {
         queueBody(b);  // the pair filter sees it anew
     applyMass(b);
     Freeze freeze = rigidbody.getConstraints();
-    body.setLinearFactor(factorOf(freeze, Freeze::PositionX, Freeze::PositionY, Freeze::PositionZ));
+    const btVector3 linear =
+        factorOf(freeze, Freeze::PositionX, Freeze::PositionY, Freeze::PositionZ);
+    b.freezeInOwnAxes = linear != btVector3(1, 1, 1) && !isWorldAxes(rigidbody.getConstraintAxes());
+    if (b.freezeInOwnAxes) {
+        b.freezeAxes = btMatrix3x3(toBt(rigidbody.getConstraintAxes()));
+        b.freeAlongAxes = linear;
+        b.stepStart = body.getWorldTransform().getOrigin();
+        body.setLinearFactor(btVector3(1, 1, 1));
+    } else {
+        body.setLinearFactor(linear);
+    }
     body.setAngularFactor(
         factorOf(freeze, Freeze::RotationX, Freeze::RotationY, Freeze::RotationZ));
-    body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+    body.setLinearVelocity(b.keepFree(body.getLinearVelocity()));
     body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
     b.rotationFrozen = has(freeze, Freeze::Rotation);
     body.setDamping(dampingOf(rigidbody.getDrag()), dampingOf(rigidbody.getAngularDrag()));
@@ -614,6 +635,7 @@ void PhysicsScene::step(float dt) {
     // Exactly one step of dt: no sub-steps, no interpolation.
     dynamics_->stepSimulation(dt, 0, dt);
     ++steps_;
+    holdFreezeAxes();
     writeBack();
     tracker_.collect(*bulletDispatcher_, settings_.layers, dispatcher_);
 }
@@ -743,9 +765,26 @@ void PhysicsScene::placeFollowers() {
         const btTransform& pose = b->bullet->getWorldTransform();
         if (b->rotationFrozen)
             b->heldBasis = pose.getBasis();
+        b->stepStart = pose.getOrigin();
         for (ColliderRecord* c : b->colliders)
             if (c->ownInWorld)
                 c->own->setWorldTransform(pose * c->local);
+    }
+}
+
+void PhysicsScene::holdFreezeAxes() {
+    // The step moved the body as it liked; what it moved across a frozen axis is taken back, and
+    // so is its speed that way.
+    for (auto& b : bodies_) {
+        if (!b->freezeInOwnAxes || !b->inWorld || b->kinematic)
+            continue;
+        btRigidBody& body = *b->bullet;
+        btTransform pose = body.getWorldTransform();
+        pose.setOrigin(b->stepStart + b->keepFree(pose.getOrigin() - b->stepStart));
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        body.setLinearVelocity(b->keepFree(body.getLinearVelocity()));
+        body.setInterpolationLinearVelocity(body.getLinearVelocity());
     }
 }
 

@@ -139,6 +139,7 @@ private:
     void syncBody(BodyRecord& body);
     void teleport(BodyRecord& body);
     void placeFollowers();
+    void holdFreezeAxes();
     void driveMotors();
     void writeBack();
     void prepareQuery();

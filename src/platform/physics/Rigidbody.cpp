@@ -66,7 +66,12 @@ void Rigidbody::setKinematic(bool value) {
 }
 
 void Rigidbody::setConstraints(Freeze value) {
+    setConstraints(value, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void Rigidbody::setConstraints(Freeze value, const glm::quat& axes) {
     constraints = value;
+    constraintAxes = glm::normalize(axes);
     if (BodyRecord* b = record())
         PhysicsScene::of(world())->applyBodyState(*b, false);
 }
@@ -79,7 +84,7 @@ void Rigidbody::setVelocity(const glm::vec3& v) {
     BodyRecord* b = record();
     if (!b || b->kinematic)
         return;
-    b->bullet->setLinearVelocity(toBt(v) * b->bullet->getLinearFactor());
+    b->bullet->setLinearVelocity(b->keepFree(toBt(v)));
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
@@ -124,9 +129,10 @@ void Rigidbody::applyForce(const glm::vec3& worldForce, ForceMode mode) {
             break;
         case ForceMode::Impulse:
             body.applyCentralImpulse(f);
+            body.setLinearVelocity(b->keepFree(body.getLinearVelocity()));
             break;
         case ForceMode::VelocityChange:
-            body.setLinearVelocity(body.getLinearVelocity() + f * body.getLinearFactor());
+            body.setLinearVelocity(b->keepFree(body.getLinearVelocity() + f));
             break;
     }
 }

@@ -37,6 +37,11 @@ public:
     void setKinematic(bool value);
     Freeze getConstraints() const { return constraints; }
     void setConstraints(Freeze value);
+    // The position freezes along the axes of `axes` (a rotation in world space) instead of the
+    // world's: a body held on a slanted line keeps to it whatever pulls it across. The rotation
+    // freezes stay in world axes.
+    void setConstraints(Freeze value, const glm::quat& axes);
+    const glm::quat& getConstraintAxes() const { return constraintAxes; }
 
     // Velocity in world units a second; angular velocity in radians a second about world axes.
     // A body that is not in the simulation (disabled, inactive) reads zero and ignores sets;
@@ -85,6 +90,7 @@ private:
     bool useGravity = true;
     bool kinematic = false;
     Freeze constraints = Freeze::None;
+    glm::quat constraintAxes{1.0f, 0.0f, 0.0f, 0.0f};
     RecordLink<BodyRecord> record_;
 };
 

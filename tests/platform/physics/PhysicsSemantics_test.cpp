@@ -270,6 +270,42 @@ void freezesHold(PhysicsTestWorld& t) {
     }
 }
 
+// Freezes along axes of their own: a body frozen across a line tilted 45 degrees about x keeps to
+// that line whatever pushes it, gains along it only gravity's share, and after a move by code
+// keeps to the line through its new place.
+void freezesInOwnAxesHoldTheBodyOnItsLine(PhysicsTestWorld& t) {
+    const glm::quat axes = glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0));
+    const glm::vec3 along = axes * glm::vec3(0, 1, 0);
+    Object* o = t.object("hero", {0, 10, 1});
+    Rigidbody* body = t.body(o);
+    body->setConstraints(Freeze::PositionX | Freeze::PositionZ | Freeze::Rotation, axes);
+    t.box(o, {0.6f, 1.3f, 0.6f});
+    auto offLine = [&](const glm::vec3& from) {
+        const glm::vec3 d = o->position() - from;
+        return glm::length(d - glm::dot(d, along) * along);
+    };
+    glm::vec3 start = o->position();
+    const int steps = 25;
+    for (int i = 0; i < steps; ++i) {
+        body->addForce({40, 30, -30});  // across the line only
+        t.steps(1);
+    }
+    EXPECT_LT(offLine(start), 1e-4f);
+    const float g = 9.81f * std::cos(glm::radians(45.0f));
+    EXPECT_NEAR(glm::dot(body->velocity(), along), -g * kDt * steps, 1e-3f);
+    EXPECT_NEAR(glm::length(body->velocity()), g * kDt * steps, 1e-3f);
+
+    body->setVelocity({0, 0, 5});
+    EXPECT_NEAR(glm::dot(body->velocity(), along), 5 * along.z, 1e-5f);
+    EXPECT_NEAR(glm::length(body->velocity()), std::fabs(5 * along.z), 1e-5f);
+
+    o->setPosition({2, 3, 4});
+    start = o->position();
+    t.steps(10);
+    EXPECT_LT(offLine(start), 1e-4f);
+    EXPECT_GT(glm::distance(o->position(), start), 0.1f);
+}
+
 // ---- explosion ----
 
 void explosionFallsOffWithDistance(PhysicsTestWorld& t) {
@@ -500,6 +536,7 @@ const std::vector<Row>& rows() {
         {"ForceModesGiveTheirSpeeds", forceModesGiveTheirSpeeds},
         {"KinematicHoldsStillAndResumesUnderGravity", kinematicHoldsStillAndResumesUnderGravity},
         {"FreezesHold", freezesHold},
+        {"FreezesInOwnAxesHoldTheBodyOnItsLine", freezesInOwnAxesHoldTheBodyOnItsLine},
         {"ExplosionFallsOffWithDistance", explosionFallsOffWithDistance},
         {"LayerMatrixFiltersContactsAndRays", layerMatrixFiltersContactsAndRays},
         {"HingeMotorTurnsAtTargetSpeed", hingeMotorTurnsAtTargetSpeed},
