@@ -16,6 +16,8 @@
 #include "platform/scene/Object.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/World.h"
+#include "scenario/ClassBaseLevelIntro.h"
+#include "scenario/ClassLevelPlayer.h"
 #include "ui/ClassPanelContinue.h"
 
 ClassHeadlessLevel::ClassHeadlessLevel() = default;
@@ -102,6 +104,12 @@ uint64_t ClassHeadlessLevel::deaths() const {
 
 bool ClassHeadlessLevel::climbStarted() const {
     return posts(ClassEventsName::FRAGMENT_MOVE_DIRECTION_STARTED) > 0;
+}
+
+bool ClassHeadlessLevel::introWaitsForTap() const {
+    const ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    const ClassLevelPlayer* player = manager ? manager->currentPlayer.get() : nullptr;
+    return player && dynamic_cast<ClassBaseLevelIntro*>(player->currentFragment()) != nullptr;
 }
 
 ClassHeroGameAnimations* ClassHeadlessLevel::hero() const {

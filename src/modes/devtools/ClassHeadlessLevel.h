@@ -53,6 +53,8 @@ public:
     bool heroHeld() const;
     // The climb of the level has begun (the intro is over, taps move the hero).
     bool climbStarted() const;
+    // The level shows an intro that ends with a tap.
+    bool introWaitsForTap() const;
     // How far the hero has come along the current tower: his height in its axes, or his depth
     // on a level that climbs down.
     float progress() const;

@@ -150,21 +150,20 @@ private:
         std::snprintf(shared_.problem, sizeof shared_.problem, "%s", why.c_str());
     }
 
-    // Taps until the climb begins: an intro that waits for a tap ends with the first one.
+    // Waits for the climb to begin; an intro that waits for a tap gets one now and then. No
+    // other tap before the climb: the hero may already take it and be thrown off unwatched.
     bool playIntro() {
-        int frame = 0;
-        while (frame < ClassLevelSolver::kStartFrames && !level_.climbStarted()) {
-            const bool tapNow =
-                frame >= ClassLevelSolver::kFirstTapFrame &&
-                (frame - ClassLevelSolver::kFirstTapFrame) % ClassLevelSolver::kTapEveryFrames == 0;
-            if (tapNow) {
+        int sinceTap = ClassLevelSolver::kTapEveryFrames - ClassLevelSolver::kFirstTapFrame;
+        for (int frame = 0; frame < ClassLevelSolver::kStartFrames && !level_.climbStarted();
+             ++frame, ++sinceTap) {
+            if (sinceTap >= ClassLevelSolver::kTapEveryFrames && level_.introWaitsForTap()) {
                 level_.press();
                 for (int i = 0; i < ClassLevelSolver::kTapFrames; ++i, ++frame)
                     level_.frame();
                 level_.release();
+                sinceTap = 0;
             }
             level_.frame();
-            ++frame;
         }
         return level_.climbStarted();
     }
@@ -220,11 +219,14 @@ private:
                 t.kind = Try::Won;
                 return t;
             }
-            if (level_.heroLost())
+            if (level_.heroLost()) {
+                if (getenv("PX_SOLVER_TRACE")) fprintf(stderr, "DBG lost throw %d wait %d hold %d after %d held %d prog %.2f\n", throws, wait, hold, i, int(held), t.progress);
                 return t;
+            }
             t.apex = std::max(t.apex, level_.progress());
         }
         t.kind = held ? Try::Held : Try::Loose;
+        if (getenv("PX_SOLVER_TRACE")) fprintf(stderr, "DBG throw %d wait %d hold %d held %d prog %.2f apex %.2f\n", throws, wait, hold, int(held), t.progress, t.apex);
         return t;
     }
 

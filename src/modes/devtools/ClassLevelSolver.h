@@ -40,7 +40,7 @@ public:
     static constexpr int kStartFrames = 1800;   // the intro must have ended by then
     static constexpr int kMaxWaitFrames = 150;  // from one release to the next press
     static constexpr int kWaitStepFrames = 3;
-    static constexpr int kFlightFrames = 110;  // watched after each release
+    static constexpr int kFlightFrames = 40;  // watched after each release
     static constexpr int kHoldFrames[] = {3, 10, 25};
 
     // Searches in processes of its own; the calling process is left as it was.
