@@ -113,5 +113,20 @@ bool ClassBalancePlot::write(const std::vector<ClassBalanceRun::Row>& rows, cons
             lastHouse = r.house;
         }
     }
+    // Each house's mean over its bars, the line that shows whether the houses grow harder.
+    const Pixel mean{0xff, 0xff, 0xff, 255};
+    for (size_t i = 0; i < rows.size();) {
+        size_t end = i;
+        int sum = 0;
+        while (end < rows.size() && rows[end].house == rows[i].house) {
+            sum += rows[end].testerDeaths;
+            ++end;
+        }
+        if (rows[i].inScene) {
+            const int y = baseline - sum * plotHeight / (most * int(end - i));
+            fill(image, kLeft + int(i) * slot, y - 1, kLeft + int(end) * slot, y + 1, mean);
+        }
+        i = end;
+    }
     return image.writePng(path, error);
 }

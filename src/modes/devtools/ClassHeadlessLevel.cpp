@@ -9,6 +9,7 @@
 #include "hero/ClassDiedController.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "hero/ClassRocketController.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/PlayArea.h"
@@ -51,22 +52,26 @@ void ClassHeadlessLevel::frame() {
         world_->frame(kFrameSeconds);
 }
 
-void ClassHeadlessLevel::press() {
-    finger(px::InputEvent::Kind::Down);
+void ClassHeadlessLevel::press(float y) {
+    finger(px::InputEvent::Kind::Down, y);
 }
 
-void ClassHeadlessLevel::release() {
-    finger(px::InputEvent::Kind::Up);
+void ClassHeadlessLevel::move(float y) {
+    finger(px::InputEvent::Kind::Move, y);
 }
 
-void ClassHeadlessLevel::finger(px::InputEvent::Kind kind) {
+void ClassHeadlessLevel::release(float y) {
+    finger(px::InputEvent::Kind::Up, y);
+}
+
+void ClassHeadlessLevel::finger(px::InputEvent::Kind kind, float y) {
     px::Input* input = world_ ? world_->system<px::Input>() : nullptr;
     if (!input)
         return;
     px::InputEvent e;
     e.kind = kind;
     e.x = kFingerX;
-    e.y = kFingerY;
+    e.y = y;
     input->queue(e);
     // Queued now, it belongs to the next frame: the frame a replay gives it.
     pressed_.emplace_back(world_->frameCount(), e);
@@ -129,6 +134,12 @@ bool ClassHeadlessLevel::heroHeld() const {
     const ClassHeroGameAnimations* h = hero();
     const px::Rigidbody* body = h ? h->body.get() : nullptr;
     return body && body->isKinematic();
+}
+
+bool ClassHeadlessLevel::heroArmed() const {
+    const ClassHeroGameAnimations* h = hero();
+    const ClassRocketController* rocket = h ? h->rocketController.get() : nullptr;
+    return rocket && rocket->isActive;
 }
 
 float ClassHeadlessLevel::progress() const {

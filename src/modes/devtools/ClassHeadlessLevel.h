@@ -36,9 +36,11 @@ public:
               std::string& error);
 
     void frame();
-    // The finger goes down or up in the next frame.
-    void press();
-    void release();
+    // The finger goes down, moves (a drag) or goes up in the next frame, at a height on the
+    // screen in window pixels.
+    void press(float y = kFingerY);
+    void move(float y);
+    void release(float y = kFingerY);
     // Presses "No, thanks" on a continue offer that shows, as a player without stars would.
     void declineContinueOffer();
 
@@ -51,6 +53,8 @@ public:
     bool heroLost() const;
     // The hero hangs on something (his body is held still): after a press, a grab.
     bool heroHeld() const;
+    // The hero carries the bazooka: a swipe fires a rocket.
+    bool heroArmed() const;
     // The climb of the level has begun (the intro is over, taps move the hero).
     bool climbStarted() const;
     // The level shows an intro that ends with a tap.
@@ -67,5 +71,5 @@ private:
     std::vector<std::pair<uint64_t, px::InputEvent>> pressed_;
     ClassHeroGameAnimations* hero() const;
     uint64_t posts(const std::string& name) const;
-    void finger(px::InputEvent::Kind kind);
+    void finger(px::InputEvent::Kind kind, float y);
 };

@@ -40,6 +40,7 @@ struct Try {
     enum Kind : int { Lost, Held, Loose, Won };
     int wait = 0;
     int hold = 0;
+    int swipe = 0;  // the press drags up the screen: an armed hero fires a rocket
     int kind = Lost;
     float progress = 0.0f;  // where the hold kept the hero
     float apex = 0.0f;      // the highest point of the flight after it
@@ -117,6 +118,12 @@ bool writeFileWhole(const std::string& path, const std::string& text, std::strin
     return true;
 }
 
+// A swipe up from below the middle of the screen, as a player fires a rocket: the finger moves
+// after each of the first frames of its hold.
+constexpr float kSwipeFromY = 600.0f;
+constexpr float kSwipeYs[] = {560.0f, 500.0f, 420.0f};
+constexpr int kSwipeHoldFrames = 10;
+
 class Search {
 public:
     Search(const ClassLevelSolver::Options& options, Shared& shared, Clock::time_point deadline)
@@ -143,6 +150,7 @@ private:
     Clock::time_point deadline_;
     ClassHeadlessLevel level_;
     uint64_t winsBefore_ = 0;
+    std::vector<float> startProgress_;  // where each throw of this run began
 
     bool timeLeft() const { return Clock::now() < deadline_; }
 
@@ -192,13 +200,48 @@ private:
             note(why);
     }
 
+    // The finger of one try: down, held (dragged up the screen for a swipe), then lifted. The
+    // same for a try and for the choice that follows it, so both play the same. stop is asked
+    // after every frame of the hold; true ends it early with the finger still down.
+    bool pressAndHold(int hold, bool swipe, const std::function<bool()>& stop) {
+        level_.press(swipe ? kSwipeFromY : ClassHeadlessLevel::kFingerY);
+        for (int i = 0; i < hold; ++i) {
+            level_.frame();
+            if (stop && stop())
+                return false;
+            if (swipe && i < int(std::size(kSwipeYs)))
+                level_.move(kSwipeYs[size_t(i)]);
+        }
+        return true;
+    }
+
+    void lift(bool swipe) {
+        level_.release(swipe ? kSwipeYs[std::size(kSwipeYs) - 1] : ClassHeadlessLevel::kFingerY);
+    }
+
     // In a copy at the throw's start, waited already: press, hold, lift, watch the flight.
-    Try tryHere(int wait, int hold, int throws) {
+    Try tryHere(int wait, int hold, bool swipe, int throws) {
         Try t;
         t.wait = wait;
         t.hold = hold;
-        level_.press();
-        for (int i = 0; i < hold; ++i) {
+        t.swipe = swipe;
+        bool lost = false;
+        const bool held = pressAndHold(hold, swipe, [&] {
+            if (won()) {
+                claimWin(throws + 1);
+                t.kind = Try::Won;
+                return true;
+            }
+            lost = level_.heroLost();
+            return lost;
+        });
+        if (!held)
+            return t;
+        const bool holding = level_.heroHeld();
+        t.progress = level_.progress();
+        t.apex = t.progress;
+        lift(swipe);
+        for (int i = 0; i < ClassLevelSolver::kFlightFrames; ++i) {
             level_.frame();
             if (won()) {
                 claimWin(throws + 1);
@@ -207,26 +250,9 @@ private:
             }
             if (level_.heroLost())
                 return t;
-        }
-        const bool held = level_.heroHeld();
-        t.progress = level_.progress();
-        t.apex = t.progress;
-        level_.release();
-        for (int i = 0; i < ClassLevelSolver::kFlightFrames; ++i) {
-            level_.frame();
-            if (won()) {
-                claimWin(throws + 1);
-                t.kind = Try::Won;
-                return t;
-            }
-            if (level_.heroLost()) {
-                if (getenv("PX_SOLVER_TRACE")) fprintf(stderr, "DBG lost throw %d wait %d hold %d after %d held %d prog %.2f\n", throws, wait, hold, i, int(held), t.progress);
-                return t;
-            }
             t.apex = std::max(t.apex, level_.progress());
         }
-        t.kind = held ? Try::Held : Try::Loose;
-        if (getenv("PX_SOLVER_TRACE")) fprintf(stderr, "DBG throw %d wait %d hold %d held %d prog %.2f apex %.2f\n", throws, wait, hold, int(held), t.progress, t.apex);
+        t.kind = holding ? Try::Held : Try::Loose;
         return t;
     }
 
@@ -248,11 +274,16 @@ private:
                 break;
             if ((wait - 1) % ClassLevelSolver::kWaitStepFrames != 0)
                 continue;
-            for (int hold : ClassLevelSolver::kHoldFrames) {
+            // A swipe only where it can fire: the hero carries the bazooka.
+            const bool armed = level_.heroArmed();
+            for (int k = 0; k < int(std::size(ClassLevelSolver::kHoldFrames)) + (armed ? 1 : 0);
+                 ++k) {
+                const bool swipe = k == int(std::size(ClassLevelSolver::kHoldFrames));
+                const int hold = swipe ? kSwipeHoldFrames : ClassLevelSolver::kHoldFrames[k];
                 std::vector<char> bytes;
                 inChild(
                     [&](int out) {
-                        Try t = tryHere(wait, hold, throws);
+                        Try t = tryHere(wait, hold, swipe, throws);
                         return writeAll(out, &t, sizeof t) ? 0 : 1;
                     },
                     &bytes);
@@ -279,12 +310,13 @@ private:
                 return a.progress > b.progress;
             return a.apex > b.apex;
         });
-        // Grabs that hold the hero at the same height are the same pipe: one of them is enough.
+        // Grabs that hold the hero at the same height are the same pipe: one of them is enough
+        // (a swipe with it is another choice: its rocket may have opened the way).
         std::vector<Try> choices;
         for (const Try& t : held) {
             bool seen = false;
             for (const Try& c : choices)
-                seen = seen || std::fabs(c.progress - t.progress) < 0.5f;
+                seen = seen || (std::fabs(c.progress - t.progress) < 0.5f && c.swipe == t.swipe);
             if (!seen)
                 choices.push_back(t);
             if (int(choices.size()) >= count)
@@ -297,6 +329,14 @@ private:
     // following, then follow each in a copy until one wins.
     bool throwFrom(int throws) {
         if (throws >= options_.maxThrows || !timeLeft())
+            return false;
+        // A run that has not risen for some throws (grabbing along under a ceiling, or back and
+        // forth between two pipes) is given up for the next choice.
+        startProgress_.push_back(level_.progress());
+        const size_t back = ClassLevelSolver::kStallThrows;
+        if (startProgress_.size() > back &&
+            startProgress_.back() <
+                startProgress_[startProgress_.size() - 1 - back] + ClassLevelSolver::kStallRise)
             return false;
         int deepest = shared_.deepest.load();
         while (throws > deepest && !shared_.deepest.compare_exchange_weak(deepest, throws)) {
@@ -314,10 +354,8 @@ private:
                 [&](int) {
                     for (int i = 0; i < choice.wait; ++i)
                         level_.frame();
-                    level_.press();
-                    for (int i = 0; i < choice.hold; ++i)
-                        level_.frame();
-                    level_.release();
+                    pressAndHold(choice.hold, choice.swipe != 0, nullptr);
+                    lift(choice.swipe != 0);
                     return throwFrom(throws + 1) ? 0 : 1;
                 },
                 nullptr);
