@@ -93,6 +93,21 @@ TEST_F(AutoTester, DownTheTowerItWaitsSomeStepsInsteadOfTheFall) {
     EXPECT_LE(downs[1] - ups[0], ClassAutoTester::kMaxDownWaitSteps);
 }
 
+// A hero who comes to rest after a lift (on a lift, a plate) never falls: the tester grabs again
+// once a throw would long have reached its top, instead of waiting for good.
+TEST_F(AutoTester, AHeroWhoNeverFallsIsGrabbedAgainAfterAWhile) {
+    startAt(0);
+    ASSERT_TRUE(ClassAutoTester::setOn(*manager, true));
+    for (int i = 0; i < 400 && ups.empty(); ++i)
+        play(1);
+    ASSERT_EQ(ups.size(), 1u);
+    manager->hero->setBodyKinematic(true);
+    play(ClassAutoTester::kMaxFallWaitSteps + 5);
+    EXPECT_FALSE(fellBetween(ups[0], steps));
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_GE(downs[1] - ups[0], ClassAutoTester::kMaxFallWaitSteps);
+}
+
 // After a win the level scene goes on by itself while it has no win panel: the tester presses
 // nothing (a press would skip a level), then rides the hero again on the next level.
 TEST_F(AutoTester, AfterAWinWithoutAWinPanelItPressesNothingAndRidesAgain) {

@@ -122,9 +122,11 @@ void ClassAutoTester::tapUp() {
         startRoutine(waitFallThenSafePlace());
 }
 
-// Up the tower the next grab waits for the top of the throw: the hero moving down again.
+// Up the tower the next grab waits for the top of the throw: the hero moving down again. A hero
+// who never falls (he came to rest on a lift or a plate, or the lift threw nothing) would keep
+// the bot waiting for good: after longer than any throw takes to its top it grabs anyway.
 px::Routine ClassAutoTester::waitFallThenSafePlace() {
-    for (;;) {
+    for (int step = 0; step < kMaxFallWaitSteps; ++step) {
         const ClassHeroGameAnimations* h = hero.get();
         const ClassPositionController* position = h ? h->positionController.get() : nullptr;
         if (position && position->cours == -1)

@@ -24,6 +24,8 @@ public:
     static constexpr int kMaxHoldSteps = 20;  // exclusive
     static constexpr int kMinDownWaitSteps = 20;
     static constexpr int kMaxDownWaitSteps = 60;  // exclusive
+    // A throw reaches its top in well under two seconds (100 fixed steps).
+    static constexpr int kMaxFallWaitSteps = 150;
     static constexpr int kStepsBeforeWinPanel = 100;
     static constexpr int kStepsBeforeRideAgain = 150;
 

@@ -155,6 +155,13 @@ float ClassHeadlessLevel::progress() const {
     return manager && manager->isModeMoveToDown ? -p.y : p.y;
 }
 
+float ClassHeadlessLevel::towerHeight() const {
+    const ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    const ClassComplexManager* column = manager ? manager->complexManager.get() : nullptr;
+    const ClassCreatorTrubsRnd* track = column ? column->currentTrack.get() : nullptr;
+    return track ? track->higestYPos : 0.0f;
+}
+
 std::string ClassHeadlessLevel::replayText(const std::string& comment) const {
     std::ostringstream out;
     std::istringstream lines(comment);

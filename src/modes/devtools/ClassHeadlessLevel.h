@@ -62,6 +62,8 @@ public:
     // How far the hero has come along the current tower: his height in its axes, or his depth
     // on a level that climbs down.
     float progress() const;
+    // The height of the current tower in its axes (its highest pipe's top), 0 without one.
+    float towerHeight() const;
 
     // The replay of everything pressed so far; a first line of comment goes on top.
     std::string replayText(const std::string& comment) const;

@@ -331,10 +331,13 @@ private:
         if (throws >= options_.maxThrows || !timeLeft())
             return false;
         // A run that has not risen for some throws (grabbing along under a ceiling, or back and
-        // forth between two pipes) is given up for the next choice.
+        // forth between two pipes) is given up for the next choice; at the tower's top, where a
+        // lever may wait beside the hero, rising is no longer the way.
         startProgress_.push_back(level_.progress());
         const size_t back = ClassLevelSolver::kStallThrows;
-        if (startProgress_.size() > back &&
+        const bool belowTop =
+            startProgress_.back() < level_.towerHeight() - ClassLevelSolver::kTopMargin;
+        if (belowTop && startProgress_.size() > back &&
             startProgress_.back() <
                 startProgress_[startProgress_.size() - 1 - back] + ClassLevelSolver::kStallRise)
             return false;

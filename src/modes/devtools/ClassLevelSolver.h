@@ -42,9 +42,11 @@ public:
     static constexpr int kWaitStepFrames = 3;
     static constexpr int kFlightFrames = 40;  // watched after each release
     static constexpr int kHoldFrames[] = {3, 10, 25};
-    // A run that rose less than kStallRise over its last kStallThrows throws is given up.
-    static constexpr int kStallThrows = 6;
+    // A run that rose less than kStallRise over its last kStallThrows throws is given up, unless
+    // it is within kTopMargin of the tower's top.
+    static constexpr int kStallThrows = 10;
     static constexpr float kStallRise = 1.0f;
+    static constexpr float kTopMargin = 8.0f;
 
     // Searches in processes of its own; the calling process is left as it was.
     static Result solve(const Options& options);

@@ -67,10 +67,10 @@ uint64_t count(const nlohmann::json& events, const std::string& name) {
 }
 }  // namespace
 
+// The very file this process runs, even when a rebuild has put another in its place meanwhile:
+// a solution is checked by the program that found it.
 std::string ClassReplayCheck::thisProgram() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : self.string();
+    return "/proc/self/exe";
 }
 
 ClassReplayCheck::Run ClassReplayCheck::play(const std::string& program, const std::string& scene,

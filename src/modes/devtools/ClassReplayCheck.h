@@ -17,6 +17,7 @@ public:
     // program: the game's executable; level counted from 0; frames: how long to play.
     static Run play(const std::string& program, const std::string& scene, int level, uint64_t seed,
                     uint64_t frames, const std::string& replay);
-    // The executable of this process (the game program itself when it runs the tools).
+    // The executable of this process (the game program itself when it runs the tools), for a
+    // process of this program or a copy of it.
     static std::string thisProgram();
 };
