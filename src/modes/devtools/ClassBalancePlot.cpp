@@ -78,7 +78,11 @@ bool ClassBalancePlot::write(const std::vector<ClassBalanceRun::Row>& rows, cons
     const int plotHeight = kHeight - kTop - kBottom;
     const int plotWidth = kWidth - kLeft - kRight;
     const int baseline = kHeight - kBottom;
-    for (int d = 10; d <= most; d += 10) {
+    // Gridlines every 10, 50, 100, ... deaths: no more than eight of them.
+    int every = 10;
+    for (bool five = true; most / every > 8; five = !five)
+        every *= five ? 5 : 2;  // 10, 50, 100, 500, 1000, ...
+    for (int d = every; d <= most; d += every) {
         const int y = baseline - d * plotHeight / most;
         fill(image, kLeft, y, kWidth - kRight, y + 1, grid);
     }

@@ -20,7 +20,7 @@ public:
         uint64_t seed = 1;
         std::string replayPath;  // where the winning run goes
         double seconds = 300.0;  // the search stops after this much wall time
-        int maxThrows = 80;
+        int maxThrows = 120;
         int choicesPerThrow = 3;
     };
 
