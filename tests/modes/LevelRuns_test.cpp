@@ -44,6 +44,35 @@ TEST(LevelRuns, AWonLevelIsStoredAndTheNextRunStartsAtTheNextLevel) {
     EXPECT_EQ(report["maxLevelWon"], 0);
 }
 
+// Two levels won in one run: the first, then the second on its tower turned to 45 degrees, where
+// the hero keeps to the pipes through every throw and passes the plate's edge to the next jumper.
+// Each win is stored, and a later run starts at the third level.
+TEST(LevelRuns, TwoLevelsInARowAreWonAndTheNextRunStartsAtTheThird) {
+    px::test::TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::string common = "--headless --scene AllLevels --data-dir " + dir.path().string() +
+                               " --report " + (dir.path() / "report.json").string();
+    auto [code, output] =
+        testsupport::runGame(common + " --frames 1700 --replay " PX_TEST_SOURCE_DIR
+                                      "/tests/fixtures/replays/win_house1_levels01_02.txt");
+    ASSERT_EQ(code, 0) << output;
+    nlohmann::json report = readJson(dir.path() / "report.json");
+    EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 2) << report.dump();
+    EXPECT_EQ(report["events"].value(ClassEventsName::PLAYER_OVERPLAY, 0), 2);
+    EXPECT_EQ(report["deaths"]["count"], 0);
+    EXPECT_TRUE(report["hero"]["alive"].get<bool>());
+    EXPECT_EQ(report["maxLevelWon"], 1);
+    EXPECT_EQ(report["level"], 2);
+    EXPECT_EQ(report["hero"]["parent"], "Track_house1_level03_045");
+
+    testsupport::GameRun second = testsupport::runGame(common + " --frames 10");
+    ASSERT_EQ(second.code, 0) << second.output;
+    report = readJson(dir.path() / "report.json");
+    EXPECT_EQ(report["level"], 2) << report.dump();
+    EXPECT_EQ(report["curLevel"], 2);
+    EXPECT_EQ(report["maxLevelWon"], 1);
+}
+
 // A level with cockroaches, won by recorded taps from its start: the win is stored and the next
 // level's stars are counted against the table as its tower comes.
 TEST(LevelRuns, TheEighthLevelIsWonAndTheNinthCountsItsStars) {
