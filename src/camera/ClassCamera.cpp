@@ -9,6 +9,7 @@
 #include "camera/ClassCameraRacursController.h"
 #include "camera/ClassCameraRotate.h"
 #include "core/ClassEventsName.h"
+#include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassLookOnTrubs.h"
 #include "platform/render/Camera.h"
@@ -383,6 +384,9 @@ px::Routine ClassCamera::moveSmouth() {
 // The rig is shaken, not the camera: the camera is its child, so the shake adds to the follow.
 // A shake started during another one starts from the rig's rest, so shakes never drift it.
 void ClassCamera::startShock() {
+    // Calm motion: the blow is heard, not shaken.
+    if (ClassSharePrefs::CalmMotion())
+        return;
     ClassCameraRotate* rig = ClassCameraRotate::CameraRotate;
     if (!rig || !rig->isAlive())
         return;

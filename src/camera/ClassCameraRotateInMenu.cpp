@@ -1,5 +1,6 @@
 #include "camera/ClassCameraRotateInMenu.h"
 
+#include "core/ClassSharePrefs.h"
 #include "platform/scene/Object.h"
 #include "platform/tween/Tweens.h"
 
@@ -14,6 +15,9 @@ PX_REGISTER(ClassCameraRotateInMenu) {
 void ClassCameraRotateInMenu::start() {
     Super::start();
     middleRotate = object()->localEulerAngles();
+    // A player who asked for calm motion gets a still menu camera.
+    if (ClassSharePrefs::CalmMotion())
+        return;
     first_ = px::Tweens::rotateLocal(
         object(), minRotate, duration,
         {.ease = easeEnum, .onComplete = {this, &ClassCameraRotateInMenu::swingForEver}});

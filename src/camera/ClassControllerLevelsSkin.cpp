@@ -5,12 +5,31 @@
 #include "camera/ClassCubFonController.h"
 #include "camera/ClassLightController.h"
 #include "core/ClassDeviceRating.h"
+#include "core/ClassFlags.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/scene/AppConfig.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/Report.h"
 #include "platform/scene/World.h"
+
+namespace {
+// The run report tells which level's mood the scene was last dressed in.
+[[maybe_unused]] const bool gReportSection = [] {
+    px::Report::addSection("skin", [](px::ReportValue& report) {
+        px::World* world = px::World::current();
+        const ClassControllerLevelsSkin* skins =
+            world ? world->findFirst<ClassControllerLevelsSkin>() : nullptr;
+        if (!skins)
+            return;
+        px::ReportValue& section = report["skin"];
+        section["numLevel"] = skins->numLevel;
+        section["name"] = skins->targetSkin().name;
+    });
+    return true;
+}();
+}  // namespace
 
 PX_REGISTER(ClassControllerLevelsSkin) {
     PX_FIELD(duration);
@@ -29,7 +48,9 @@ PX_REGISTER(ClassControllerLevelsSkin) {
 
 namespace {
 const std::string kBonusMarker = "БОНУС";
-constexpr int kLastLevel = 100;  // the wall of cubes goes when the last level's mood is in
+// The wall of cubes goes when the last level's mood is in: the hundredth, number 99 (levels count
+// from 0).
+constexpr int kLastLevel = ClassFlags::CountLevels - 1;
 }  // namespace
 
 int ClassControllerLevelsSkin::lookUpLevel(int numLevel, const std::string& rating) {

@@ -34,6 +34,11 @@ px::Routine ClassLightControlManager::startDay() {
     co_await px::nextFixedStep();
     isWorking = true;
     px::Light* day = lightDay.get();
+    // A place made from a template cannot name the lamp the game camera carries: the camera's.
+    if (!lightLamp)
+        if (ClassCamera* camera = ClassCamera::Camera)
+            if (px::Object* lampObject = camera->heroLamp.get())
+                lightLamp = lampObject->getBehaviour<px::Light>();
     px::Light* lamp = lightLamp.get();
     dayIntensity_ = day ? day->intensity : 0.0f;
     lampIntensity_ = lamp ? lamp->intensity : 0.0f;

@@ -10,6 +10,7 @@ public:
     static constexpr float kStretch = 250.0f;  // the climb over which the day comes
     static constexpr float kAboveTop = 5.0f;   // full day a little above the track's top
 
+    // The hero's lamp; when the data names none, the one the game camera carries.
     px::Handle<px::Light> lightLamp;
     px::Handle<px::Light> lightDay;
     bool isWorking = false;

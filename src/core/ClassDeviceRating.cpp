@@ -64,9 +64,12 @@ void ClassDeviceRating::SetRating() {
     // Smooth edges where the device can afford them: multisampling fills four samples a pixel.
     if (px::Renderer* renderer = px::Renderer::current()) {
         renderer->setMultisamples(Rating == STANDART ? kStandartSamples : 1);
-        // The main light's shadow map costs a depth pass and nine lookups a pixel: the standard
+        // The main light's shadow map costs a depth pass and four lookups a pixel: the standard
         // look has it, the lighter looks keep the blob shadow alone.
         renderer->setShadows(Rating == STANDART);
+        // The tone curve is a fifth of a lighter-look frame on a software GL: that look keeps
+        // its colours as lit (and its highlights, worked out at the vertices).
+        renderer->setToneCurve(Rating != LOW);
     }
     px::logInfo("ClassDeviceRating", "SetRating", "Rating", Rating);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/scene/Behaviour.h"
@@ -22,6 +23,9 @@ public:
 
     // The translation of key in the player's language, or key itself when the table has none.
     static std::string GetText(const std::string& key);
+    // The table's wording of key in one language; nothing when the table has no row for the key
+    // or the row has no wording in that language.
+    static std::optional<std::string> Lookup(const std::string& key, bool isRussian);
 
     void start() override;
 

@@ -1,5 +1,6 @@
 #include "core/ClassSensorTouch.h"
 
+#include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
 #include "platform/input/Input.h"
 
@@ -15,15 +16,29 @@ void ClassSensorTouch::update() {
     px::Input* input = px::Input::current();
     if (!input)
         return;
-    if (input->keyWentDown("space")) {
+    if (FingerKeyWentDown(*input)) {
         isMouseDown = true;
         NotificationCenter::GetI()->postNotification(EVENT_TAP_DOWN, this);
         return;
     }
-    if (input->keyWentUp("space")) {
+    if (FingerKeyWentUp(*input)) {
         isMouseDown = false;
         NotificationCenter::GetI()->postNotification(EVENT_TAP_UP, this);
     }
+}
+
+bool ClassSensorTouch::FingerKeyWentDown(const px::Input& input) {
+    return input.keyWentDown("space") || input.keyWentDown(ClassSharePrefs::FingerKey());
+}
+
+// Up when no finger key is held any more.
+bool ClassSensorTouch::FingerKeyWentUp(const px::Input& input) {
+    const std::string chosen = ClassSharePrefs::FingerKey();
+    return (input.keyWentUp("space") || input.keyWentUp(chosen)) && !FingerKeyHeld(input);
+}
+
+bool ClassSensorTouch::FingerKeyHeld(const px::Input& input) {
+    return input.keyHeld("space") || input.keyHeld(ClassSharePrefs::FingerKey());
 }
 
 void ClassSensorTouch::onPointerDown(const px::PointerEvent& e) {

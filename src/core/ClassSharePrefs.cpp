@@ -20,6 +20,8 @@ const std::string ClassSharePrefs::IS_PRIZE_30STARS_WAS = "IS_PRIZE_30STARS_WAS"
 const std::string ClassSharePrefs::IS_PLAY_AUTORIZED = "IS_PLAY_AUTORIZED";
 const std::string ClassSharePrefs::PREF_SOUND_OFF = "PREF_SOUND_OFF";
 const std::string ClassSharePrefs::PREF_MUSIC_OFF = "PREF_MUSIC_OFF";
+const std::string ClassSharePrefs::PREF_CALM_MOTION = "PREF_CALM_MOTION";
+const std::string ClassSharePrefs::PREF_FINGER_KEY = "PREF_FINGER_KEY";
 const std::string ClassSharePrefs::PREF_TRACK_BONUS = "PREF_TRACK_BONUS";
 const std::string ClassSharePrefs::PREF_CURRENT_STEPS = "PREF_CURRENT_STEPS";
 const std::string ClassSharePrefs::CUR_HEIGHT = "CUR_HEIGHT";
@@ -28,6 +30,7 @@ const std::string ClassSharePrefs::PREF_CURRENT_GLOBAL_LEVEL = "PREF_CURRENT_GLO
 const std::string ClassSharePrefs::PREF_CURRENT_KVARTAL = "PREF_CURRENT_KVARTAL";
 const std::string ClassSharePrefs::PREF_COUNT_KVARTALS = "PREF_COUNT_KVARTALS";
 const std::string ClassSharePrefs::PREF_KVARTAL_PLAY = "PREF_KVARTAL_PLAY";
+const std::string ClassSharePrefs::IS_TRENNING_OFFERED = "IS_TRENNING_OFFERED";
 const std::string ClassSharePrefs::PREF_LOCAL_HOUSE_PLAY = "PREF_LOCAL_HOUSE_PLAY";
 const std::string ClassSharePrefs::PREF_HOUSEROOF_PLAY = "PREF_HOUSEROOF_PLAY";
 const std::string ClassSharePrefs::PREF_HOUSEMATERIALCLOSE_PLAY = "PREF_HOUSEMATERIALCLOSE_PLAY";
@@ -234,6 +237,26 @@ bool ClassSharePrefs::IsShowDebugButtons() {
 void ClassSharePrefs::IsShowDebugButtons(bool value) {
     writeBool(IS_SHOW_DEBUG_BUTTONS, value);
 }
+bool ClassSharePrefs::CalmMotion() {
+    return readBool(PREF_CALM_MOTION);
+}
+void ClassSharePrefs::CalmMotion(bool value) {
+    writeBool(PREF_CALM_MOTION, value);
+}
+const std::vector<std::string>& ClassSharePrefs::FingerKeys() {
+    static const std::vector<std::string> keys = {"space", "up", "shift"};
+    return keys;
+}
+std::string ClassSharePrefs::FingerKey() {
+    const std::string stored = px::PrefsStore::current().getString(PREF_FINGER_KEY);
+    for (const std::string& key : FingerKeys())
+        if (key == stored)
+            return key;
+    return FingerKeys().front();
+}
+void ClassSharePrefs::FingerKey(const std::string& key) {
+    px::PrefsStore::current().setString(PREF_FINGER_KEY, key);
+}
 
 int ClassSharePrefs::DebugAds() {
     const int value = readInt(IS_DEBUG_ADS);
@@ -251,6 +274,18 @@ int ClassSharePrefs::GetKvartalToPlay() {
 }
 int ClassSharePrefs::GetLocalLevelToPlay() {
     return readInt(PREF_LOCAL_HOUSE_PLAY);
+}
+void ClassSharePrefs::SetKvartalToPlay(int value) {
+    writeInt(PREF_KVARTAL_PLAY, value);
+}
+void ClassSharePrefs::SetLocalLevelToPlay(int value) {
+    writeInt(PREF_LOCAL_HOUSE_PLAY, value);
+}
+bool ClassSharePrefs::IsTrenningOffered() {
+    return readBool(IS_TRENNING_OFFERED);
+}
+void ClassSharePrefs::IsTrenningOffered(bool value) {
+    writeBool(IS_TRENNING_OFFERED, value);
 }
 std::string ClassSharePrefs::GetRoofHouseToPlay() {
     return store().getString(PREF_HOUSEROOF_PLAY);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The one place that names the keys of the player's saved progress, settings and statistics and
 // builds the keys made of quarter, house, level, mode and star numbers. Everything is static and
@@ -69,8 +70,12 @@ public:
     static const std::string IS_SHOW_DEBUG_BUTTONS;
     static const std::string IS_ADS_TEST;
     static const std::string IS_DEBUG_ADS;
+    // Desktop settings of the menu's drawer.
+    static const std::string PREF_CALM_MOTION;
+    static const std::string PREF_FINGER_KEY;
     static const std::string CUR_SELECTOR_ICON;  // written directly by the house selector
     static const std::string IS_SELECTOR_WAS;    // written directly by the house selector
+    static const std::string IS_TRENNING_OFFERED;
 
     // Prefixes of the composite keys.
     static const std::string PREF_LEVEL_STATUS;  // + quarter + "-" + house
@@ -129,12 +134,27 @@ public:
     static void MusicOff(bool value);
     static bool IsShowDebugButtons();
     static void IsShowDebugButtons(bool value);
+    // Calm motion: no camera shakes or sways and slower flights, for players whom motion troubles.
+    static bool CalmMotion();
+    static void CalmMotion(bool value);
+    // The key the player chose to act as the finger besides the space bar: one of FingerKeys(),
+    // "space" when nothing (or a name we do not know) is stored.
+    static std::string FingerKey();
+    static void FingerKey(const std::string& key);
+    static const std::vector<std::string>& FingerKeys();
     // Both also set ClassFlags::IsDebugAdMob to (value == 1).
     static int DebugAds();
     static void DebugAds(int value);
 
     static int GetKvartalToPlay();
     static int GetLocalLevelToPlay();
+    // The quarter and its house (local level) the level-list scene plays; the menu's entry of
+    // the quarter flow writes them.
+    static void SetKvartalToPlay(int value);
+    static void SetLocalLevelToPlay(int value);
+    // The training was offered at a first play (once in the player's life).
+    static bool IsTrenningOffered();
+    static void IsTrenningOffered(bool value);
     static std::string GetRoofHouseToPlay();
     static std::string GetHouseMaterialCloseToPlay();
     static std::string GetHouseMaterialWinToPlay();

@@ -4,11 +4,13 @@
 
 #include "camera/ClassCubFonController.h"
 #include "core/ClassEventsName.h"
+#include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "generation/ClassJumpersGenerator.h"
 #include "generation/ClassTrubaJumper.h"
 #include "generation/TrackNameMarkers.h"
+#include "modes/ClassLevelManagerRnd.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
@@ -92,8 +94,11 @@ void ClassComplexManager::NEED_SHOW_WIN(px::Behaviour*) {
     if (NotificationCenter* bus = NotificationCenter::GetI())
         bus->removeCallback(ClassEventsName::NEED_SHOW_WIN, this,
                             &ClassComplexManager::NEED_SHOW_WIN);
-    // The quarter flow's level manager is told here that the level is won in full and shows
-    // its win panel, once that flow is in the game.
+    // The finale of a level of the quarter flow: its manager stores the win and shows it.
+    if (ClassLevelManagerRnd* manager = ClassLevelManagerRnd::LevelManagerRnd) {
+        manager->levelCompleted(ClassSharePrefs::HOUSE_WIN_FULL);
+        manager->showWinPanel();
+    }
 }
 
 void ClassComplexManager::activateFirstTrack(int numLevel, int numGroup_) {

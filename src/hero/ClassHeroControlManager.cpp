@@ -275,16 +275,27 @@ px::Routine ClassHeroControlManager::replayAfterStep() {
     post(ClassEventsName::HERO_CREATING_AND_READYPLAY, hero.get());
 }
 
+// A replay asked for from the pause: the hero dies where he is (he breaks apart at his hands'
+// reach), and the death ends in an immediate replay.
 void ClassHeroControlManager::replayFromPause() {
-    if (ClassHeroGameAnimations* h = hero.get()) {
-        // He breaks apart at his hands' reach once the death controller can break him; until
-        // then he is taken away whole.
-        world().destroy(h->object());
-        hero = nullptr;
-    }
     pauseAfterDie = kPauseAfterDieFromPause;
     isReplayImidently = true;
+    ClassHeroGameAnimations* h = hero.get();
+    if (!h)
+        return;
+    ClassDiedController* death = h->diedController.get();
+    if (death && death->isWillDie)
+        return;  // already dying: that death ends in the replay
+    if (death) {
+        death->willFailOf("replay");
+        death->breakAllHeroAtReach(0.0f);
+        return;
+    }
+    // A hero without his death controller is taken away whole; the death is final at once.
+    world().destroy(h->object());
+    hero = nullptr;
     post(ClassEventsName::HERO_WILL_DIED, this);
+    heroDied(0.0f, 0);
 }
 
 void ClassHeroControlManager::saveSafePosition() {

@@ -65,8 +65,12 @@ void ClassTriggerController::clearSlots() {
 void ClassTriggerController::startTestTrigger() {
     isNeedTestTrigger = true;
     clearSlots();
-    if (ClassHeroGameAnimations* h = getHero())
+    flightVelocity = glm::vec3(0.0f);
+    if (ClassHeroGameAnimations* h = getHero()) {
+        if (px::Rigidbody* b = h->body.get())
+            flightVelocity = b->velocity();
         h->setBodyKinematic(true);  // the hero stops in the air while the test runs
+    }
     ClassDelay::delayFramesCallBack(this, 1, px::Callback(this, &ClassTriggerController::test));
 }
 
@@ -88,8 +92,13 @@ void ClassTriggerController::test() {
         grab(pipe);
         return;
     }
-    if (ClassHeroGameAnimations* h = getHero())
-        h->setBodyKinematic(false);  // it flies on with closed hands
+    // It flies on with closed hands, as fast as it flew: a body made dynamic starts at rest, and
+    // on a tower lying on its side nothing would start him again, out of reach of any pipe.
+    if (ClassHeroGameAnimations* h = getHero()) {
+        h->setBodyKinematic(false);
+        if (px::Rigidbody* b = h->body.get())
+            b->setVelocity(flightVelocity);
+    }
     startRoutine(waitTriggerEnter());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "hero/ClassBaseHeroController.h"
@@ -40,4 +41,7 @@ private:
     void grab(ClassTruba* pipe);
     void clearSlots();
     px::Routine waitTriggerEnter();
+
+    // The hero's speed when the test stopped him in the air, given back when it finds nothing.
+    glm::vec3 flightVelocity{0.0f};
 };

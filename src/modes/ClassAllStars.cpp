@@ -1,5 +1,6 @@
 #include "modes/ClassAllStars.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/ClassEventsName.h"
@@ -45,7 +46,8 @@ void ClassAllStars::STARS_COUNT_CHANGES(px::Behaviour*) {
 
 void ClassAllStars::showCount() {
     if (px::Text* text = textCount.get())
-        text->setText(std::to_string(ClassStarsManager::GetI().allCount()));
+        text->setText(
+            std::to_string(std::max(0, ClassStarsManager::GetI().allCount() - countOnTheWay)));
 }
 
 void ClassAllStars::playAnim() {

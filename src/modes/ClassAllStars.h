@@ -21,13 +21,14 @@ public:
     // The shake of an arriving star, in the display's own units (it stands close in front of
     // the camera, so a small shake reads large).
     float shakeStrength = 15.0f;
+    // Stars already in the wallet that are still flying to the counter (a prize credits its
+    // stars at once, so closing the game mid-show loses none): the count shows them as they land.
+    int countOnTheWay = 0;
 
     void awake() override;
     void start() override;
     void onDestroy() override;
     void playAnim();
     void STARS_COUNT_CHANGES(px::Behaviour* arg);
-
-private:
     void showCount();
 };

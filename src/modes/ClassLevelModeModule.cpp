@@ -28,6 +28,7 @@
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassTapController.h"
 #include "modes/ClassAllStars.h"
+#include "modes/ClassDistanceController.h"
 #include "modes/ClassStarFlyToAll.h"
 #include "modes/ClassStarsManager.h"
 #include "modes/ClassStarsTakedController.h"
@@ -40,9 +41,12 @@
 #include "scenario/ClassMoveToJumper.h"
 #include "services/ClassAdMob.h"
 #include "services/ClassGameServices.h"
+#include "services/ClassLinksAndNavigation.h"
 #include "ui/ClassButtonMusic.h"
 #include "ui/ClassButtonSound.h"
 #include "ui/ClassPanelContinue.h"
+#include "ui/ClassPanelWinRunnerCheckpoints.h"
+#include "ui/ClassSceneNames.h"
 
 bool ClassLevelModeModule::IsLevelWinnedInSession = false;
 ClassLevelModeModule* ClassLevelModeModule::LevelModeModule = nullptr;
@@ -562,20 +566,52 @@ void ClassLevelModeModule::reportWin(int level) {
     });
 }
 
-// The win panel is cloned under the canvas with the next level's number and the hero, and the
-// player's press of next goes on. Until the panel is in the game the press comes at once.
+// The win panel is cloned under the canvas with the next level's number and the hero; the
+// player's press of next hides it, and once it has gone the next level comes. Without its
+// template the press comes at once.
 void ClassLevelModeModule::showPanelWin() {
     showScreenData(false);
     if (ClassHeroControlManager* manager = heroController.get())
         manager->clearWaitMouseUpCorotines();
-    pressNextOnPanelWin();
+    px::World& w = world();
+    px::Object* o =
+        prefPanelWin.empty() ? nullptr : w.cloneTemplate(prefPanelWin.path, canvas.get());
+    ClassPanelWinRunnerCheckpoints* panel =
+        o ? o->getBehaviour<ClassPanelWinRunnerCheckpoints>() : nullptr;
+    if (!panel) {
+        if (o)
+            w.destroy(o);
+        pressNextOnPanelWin();
+        return;
+    }
+    panelWin_ = panel;
+    panel->show({this, &ClassLevelModeModule::pressNextOnPanelWin}, curLevel + 1, hero());
+}
+
+bool ClassLevelModeModule::isPanelWinShown() const {
+    const ClassPanelWinRunnerCheckpoints* panel = panelWin_.get();
+    return panel && !panel->isHiding() && panel->object()->activeInHierarchy();
+}
+
+void ClassLevelModeModule::pressNextLevelOnPanelWin() {
+    if (isPanelWinShown())
+        panelWin_->pressNextLevel();
 }
 
 void ClassLevelModeModule::pressNextOnPanelWin() {
-    if (px::Object* effect = speedEffect.get())
+    if (px::Object* effect = speedEffect.get()) {
+        effect->sendMessage("stop");
         effect->setActive(false);
+    }
     testFonRemove(curLevel + 1);
-    onPanelWinHided();
+    const px::Callback afterHide = isHouseWin_
+                                       ? px::Callback{this, &ClassLevelModeModule::goToSelector}
+                                       : px::Callback{this, &ClassLevelModeModule::onPanelWinHided};
+    if (ClassPanelWinRunnerCheckpoints* panel = panelWin_.get()) {
+        panel->hide(afterHide);
+        return;
+    }
+    afterHide();
 }
 
 void ClassLevelModeModule::onPanelWinHided() {
@@ -626,10 +662,10 @@ void ClassLevelModeModule::winHouse(px::Behaviour*) {
     // The lever's level is a won level too: it is reported like every other.
     reportWin(curLevel);
     showScreenData(false);
+    isHouseWin_ = true;
+    showPanelWin();
     ClassDelay::delayFramesCallBack(this, kStepsBeforeHouseWinSound,
                                     {this, &ClassLevelModeModule::houseWinSound});
-    // The win panel shows here with the next level's number once it is in the game; its press
-    // of next then leads to the selector.
 }
 
 void ClassLevelModeModule::houseWinSound() {
@@ -644,27 +680,33 @@ void ClassLevelModeModule::houseWinSound() {
 }
 
 void ClassLevelModeModule::goToSelector() {
-    // The selector comes with the menus; until then the level scene stays.
-    px::logInfo("ClassLevelModeModule", "goToSelector", "curLevel", curLevel, "then",
-                "the selector is not in the game yet");
+    px::logInfo("ClassLevelModeModule", "goToSelector", "curLevel", curLevel);
+    ClassLinksAndNavigation::Selector(true);
 }
 
-// The height bar of the level (distanceController) comes with the runner; these are the moments
-// the level scene drives it.
+// The height bar waits, hidden, until the level is ready, then follows the hero up the current
+// track; a death pauses it and the next hero takes it on.
 void ClassLevelModeModule::hideHeightBar() {
-    // Deactivated until the level is ready.
+    if (ClassDistanceController* bar = distanceController.get())
+        bar->object()->setActive(false);
 }
 
-void ClassLevelModeModule::startHeightBar(ClassCreatorTrubsRnd*) {
-    // activate(track height, the hero's transform, the track's transform).
+void ClassLevelModeModule::startHeightBar(ClassCreatorTrubsRnd* track) {
+    ClassDistanceController* bar = distanceController.get();
+    const ClassHeroGameAnimations* h = hero();
+    if (!bar || !track || !h)
+        return;
+    bar->activate(track->needHeight, h->object(), track->object());
 }
 
 void ClassLevelModeModule::pauseHeightBar() {
-    // pause() while the hero is dead.
+    if (ClassDistanceController* bar = distanceController.get())
+        bar->pause();
 }
 
-void ClassLevelModeModule::showHeightBarLevels(int, int) {
-    // showTextStartAndEnd(from, to): the level's number and the next one's at its ends.
+void ClassLevelModeModule::showHeightBarLevels(int from, int to) {
+    if (ClassDistanceController* bar = distanceController.get())
+        bar->showTextStartAndEnd(from, to);
 }
 
 void ClassLevelModeModule::testFonRemove(int) {

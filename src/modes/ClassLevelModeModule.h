@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ClassFlags.h"
 #include "platform/scene/AssetRef.h"
 #include "platform/scene/Behaviour.h"
 
@@ -8,9 +9,11 @@ class ClassControllerLevelsSkin;
 class ClassAllStars;
 class ClassComplexManager;
 class ClassCreatorTrubsRnd;
+class ClassDistanceController;
 class ClassHeroControlManager;
 class ClassHeroGameAnimations;
 class ClassMoveToJumper;
+class ClassPanelWinRunnerCheckpoints;
 class ClassStarFlyToAll;
 class ClassStarsTakedController;
 class ClassTrackCollection;
@@ -35,11 +38,12 @@ public:
     static constexpr float kSecondsBeforeReview = 0.5f;
     static constexpr float kSecondsBeforeWinPanel = 0.7f;
     static constexpr int kLevelOfGameEnd = 101;
-    static constexpr int kLevel100 = 100;
+    // The hundredth level, which has its own music: levels are numbered from 0, so it is 99.
+    static constexpr int kLevel100 = ClassFlags::CountLevels - 1;
     static constexpr int kGamesPlayedForReview = 2;
 
-    // Scene data. The panels, the height bar, the skins, the pedestal and the flash message are
-    // objects of screens still to come; until then they may stay empty and are skipped.
+    // Scene data. The review panel, the skins, the pedestal and the flash message are objects of
+    // screens still to come; until then they may stay empty and are skipped.
     px::AssetRef prefPanelContinue;
     px::AssetRef prefPanelReviwe;
     px::Handle<ClassStarsTakedController> starsTakedController;
@@ -51,10 +55,7 @@ public:
     px::Handle<px::Object> speedEffect;
     px::Handle<ClassControllerLevelsSkin> controllerLevelsSkin;
     px::AssetRef prefPanelWin;
-    // The win panel while it is on screen; empty until the panel is in the game, and then the
-    // next level comes by itself.
-    px::Handle<px::Object> panelWin;
-    px::Handle<px::Behaviour> distanceController;
+    px::Handle<ClassDistanceController> distanceController;
     px::Handle<px::Object> canvas;
     int curLevel = 0;
     int curHouse = 1;
@@ -100,6 +101,11 @@ public:
     void PANEL_CONTINUE_DONT_ALLOW(px::Behaviour* arg);
     void PANEL_CONTINUE_HIDED(px::Behaviour* arg);
 
+    // The win panel while it waits for its next button; the auto-play tester presses it as the
+    // player does.
+    bool isPanelWinShown() const;
+    void pressNextLevelOnPanelWin();
+
 private:
     px::Routine startAfterStep();
     px::Routine flyStars(px::Handle<ClassStarFlyToAll> star);
@@ -133,5 +139,7 @@ private:
     void rotateJumperFragmentOn();
 
     px::Handle<ClassMoveToJumper> fragmentJumper;
+    px::Handle<ClassPanelWinRunnerCheckpoints> panelWin_;
+    bool isHouseWin_ = false;
     bool isPanelContinueSubscribed_ = false;
 };

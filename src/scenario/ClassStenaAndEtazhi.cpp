@@ -3,9 +3,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
+#include "ui/ClassLevelInSelector.h"
 
-// The level icons of the selector's house (init, showLevelIcons, hideLevelIcons) come with
-// the selector's level icons.
 PX_REGISTER(ClassStenaAndEtazhi) {
     PX_FIELD(stena);
     PX_FIELD(lamp);
@@ -17,6 +16,26 @@ PX_REGISTER(ClassStenaAndEtazhi) {
     PX_OP(setCloseMode);
     PX_OP(setOpenMode);
     PX_OP(setWinMode);
+}
+
+void ClassStenaAndEtazhi::init(int numHouse) {
+    int i = 0;
+    for (ClassLevelInSelector* icon :
+         object()->getBehavioursInChildren<ClassLevelInSelector>(true)) {
+        icon->init(numHouse * 10 + i - 9);
+        icon->hide();
+        ++i;
+    }
+}
+
+void ClassStenaAndEtazhi::showLevelIcons(int /*startLevel*/, bool isHouseWinFull) {
+    for (ClassLevelInSelector* icon : object()->getBehavioursInChildren<ClassLevelInSelector>(true))
+        icon->show(isHouseWinFull);
+}
+
+void ClassStenaAndEtazhi::hideLevelIcons() {
+    for (ClassLevelInSelector* icon : object()->getBehavioursInChildren<ClassLevelInSelector>(true))
+        icon->hide();
 }
 
 void ClassStenaAndEtazhi::setCloseMode() {

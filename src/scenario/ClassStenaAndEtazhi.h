@@ -22,6 +22,11 @@ public:
     px::Material closeMat;
     glm::vec4 colorFundamentOpen{1.0f};
 
+    // Labels the level icons below it for a house (house n: 10n-9 to 10n from the bottom floor,
+    // standing for the scene levels 10n-10 to 10n-1) and hides them.
+    void init(int numHouse);
+    void showLevelIcons(int startLevel, bool isHouseWinFull);
+    void hideLevelIcons();
     void setCloseMode();
     void setOpenMode(int numIcon);
     void setWinMode(int numIcon);

@@ -13,6 +13,21 @@ namespace {
 ClassGameServices* gServices = nullptr;
 }
 
+const std::string* ClassGameServices::AllAchievements(size_t& count) {
+    static const std::string all[] = {achievement_beat_level_10, achievement_beat_level_30,
+                                      achievement_beat_level_50, achievement_beat_level_80,
+                                      achievement_beat_level_100};
+    count = sizeof(all) / sizeof(all[0]);
+    return all;
+}
+
+int ClassGameServices::LevelOfAchievement(const std::string& achievementId) {
+    for (int level : {10, 30, 50, 80, 100})
+        if (achievementForLevel(level) == achievementId)
+            return level;
+    return 0;
+}
+
 const std::string& ClassGameServices::achievementForLevel(int level) {
     static const std::string none;
     switch (level) {

@@ -21,8 +21,19 @@ public:
     virtual ~ClassGameServices() = default;
 
     virtual bool isAuthenticated() const = 0;
+    // Signs the local user in; the callback tells whether it worked.
+    virtual void authenticate(Done done) = 0;
+    virtual void signOut() = 0;
+    // The platform's own screens; false when it has none (the game then shows its own board).
+    virtual bool showAchievements() = 0;
+    virtual bool showLeaderboard(const std::string& leaderboardId) = 0;
     virtual void reportProgress(const std::string& achievementId, double progress, Done done) = 0;
     virtual void reportScore(const std::string& leaderboardId, long long score, Done done) = 0;
+
+    // Every achievement, in the order of their levels.
+    static const std::string* AllAchievements(size_t& count);
+    // The level an achievement stands for (10, 30, 50, 80, 100); 0 for an unknown id.
+    static int LevelOfAchievement(const std::string& achievementId);
 
     // The achievement of a won level; empty for the levels that have none.
     static const std::string& achievementForLevel(int level);

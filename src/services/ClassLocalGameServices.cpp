@@ -8,6 +8,7 @@
 
 const std::string ClassLocalGameServices::ACHIEVEMENT_PREFIX = "LOCAL_ACHIEVEMENT_";
 const std::string ClassLocalGameServices::LEADERBOARD_PREFIX = "LOCAL_LEADERBOARD_";
+const std::string ClassLocalGameServices::SIGNED_OUT = "LOCAL_SIGNED_OUT";
 
 namespace {
 // Only the best value stays: a report never lowers what was reported before.
@@ -20,6 +21,22 @@ bool keepBest(const std::string& key, int value) {
     return store.getInt(key, 0) >= value;
 }
 }  // namespace
+
+bool ClassLocalGameServices::isAuthenticated() const {
+    return px::PrefsStore::current().getInt(SIGNED_OUT, 0) != 1;
+}
+
+void ClassLocalGameServices::authenticate(Done done) {
+    px::PrefsStore::current().setInt(SIGNED_OUT, 0);
+    px::logInfo("ClassLocalGameServices", "authenticate", "signedIn", true);
+    if (done)
+        done(true);
+}
+
+void ClassLocalGameServices::signOut() {
+    px::PrefsStore::current().setInt(SIGNED_OUT, 1);
+    px::logInfo("ClassLocalGameServices", "signOut", "signedIn", false);
+}
 
 void ClassLocalGameServices::reportProgress(const std::string& achievementId, double progress,
                                             Done done) {

@@ -12,6 +12,7 @@
 #include "core/NotificationCenter.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "modes/ClassLevelModeModule.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -192,8 +193,9 @@ void ClassRychag::lightHouse() {
         building->setLight();
 }
 
-// The level being played. (The level mode comes with the game modes; until then every circle is
-// the ordinary one.)
+// The level being played, as the level mode counts it; without a level mode (a lever on its own)
+// no level, and the circle is the ordinary one.
 int ClassRychag::currentLevel() {
-    return 0;
+    const ClassLevelModeModule* mode = ClassLevelModeModule::LevelModeModule;
+    return mode ? mode->curLevel : -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "core/ClassFlags.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Handle.h"
 #include "platform/tween/TweenOptions.h"
@@ -24,8 +25,8 @@ public:
     // to the win.
     static constexpr int kLightPauseFrames = 20;
     static constexpr int kStepsLightToWin = 49;
-    // The last level of the game circles slower.
-    static constexpr int kLastLevel = 100;
+    // The last level of the game circles slower: the hundredth, number 99 (levels count from 0).
+    static constexpr int kLastLevel = ClassFlags::CountLevels - 1;
     static constexpr float kLastLevelHalfCircleSeconds = 10.0f;
     static constexpr float kHalfCircleSeconds = 6.0f;
     static constexpr glm::vec3 kSwingTo{-180.0f, 0.0f, 0.0f};

@@ -37,6 +37,13 @@ bool ClassBaseButton::isInteractable() const {
     return b && b->interactable;
 }
 
+px::Object* ClassBaseButton::screenRoot() const {
+    px::Object* top = object();
+    while (top->parent())
+        top = top->parent();
+    return top;
+}
+
 void ClassBaseButton::setInteractable(bool isActive) {
     if (px::Button* b = button.get())
         b->interactable = isActive;

@@ -41,6 +41,8 @@ public:
     void setFlashByScale();
 
     bool isInteractable() const;
+    // The top of the button's tree (its screen's canvas), where the panels it opens go.
+    px::Object* screenRoot() const;
 
 private:
     void scaleColours(float koef);

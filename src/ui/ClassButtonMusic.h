@@ -1,8 +1,13 @@
 #pragma once
+#include "ui/ClassBaseButtonOnOff.h"
 
-// The menus' switch for music. Init() applies the stored switch to the music player without
-// any button, as the game does at start-up and at the start of each play scene.
-class ClassButtonMusic {
+// The menus' switch for the music: it shows and stores the switch and mutes the music. Init()
+// applies the stored switch without any button.
+class ClassButtonMusic : public ClassBaseButtonOnOff {
+    PX_BEHAVIOUR(ClassButtonMusic, ClassBaseButtonOnOff)
 public:
     static void Init();
+
+    void start() override;
+    void onClick() override;
 };

@@ -1,8 +1,14 @@
 #pragma once
+#include "ui/ClassBaseButtonOnOff.h"
 
-// The menus' switch for sound effects. Init() applies the stored switch to every sound without
-// any button, as the game does at start-up and at the start of each play scene.
-class ClassButtonSound {
+// The menus' switch for sound effects: it shows and stores the switch and mutes every sound.
+// Init() applies the stored switch without any button, as the game does at start-up and at the
+// start of each play scene.
+class ClassButtonSound : public ClassBaseButtonOnOff {
+    PX_BEHAVIOUR(ClassButtonSound, ClassBaseButtonOnOff)
 public:
     static void Init();
+
+    void start() override;
+    void onClick() override;
 };

@@ -182,6 +182,12 @@ void ClassPanelContinue::pressShowAdsToContinue() {
     if (ClassAdMob* service = ClassAdMob::GetI())
         service->showRewardedAd();
     ClassMusic::Pause();
+    isMusicPausedForAd_ = true;
+}
+
+void ClassPanelContinue::resumeMusic() {
+    isMusicPausedForAd_ = false;
+    ClassMusic::PlayContinue();
 }
 
 void ClassPanelContinue::subscribeAdEvents(bool isOn) {
@@ -244,7 +250,7 @@ void ClassPanelContinue::hide() {
 
 void ClassPanelContinue::onHide() {
     stopAnimate();
-    ClassMusic::PlayContinue();
+    resumeMusic();
     post(ClassEventsName::PANEL_CONTINUE_HIDED);
     if (object())
         px::World::get().destroy(object());
@@ -252,6 +258,8 @@ void ClassPanelContinue::onHide() {
 
 void ClassPanelContinue::onDestroy() {
     subscribeAdEvents(false);
+    if (isMusicPausedForAd_)
+        resumeMusic();
     Super::onDestroy();
 }
 

@@ -74,4 +74,9 @@ private:
     void moveUp(px::Object* o, float dy);
     int starsTotal() const;
     void payStars(int count);
+    void resumeMusic();
+
+    // The music is paused while the advert plays and comes back when the panel goes, whether it
+    // closes by itself or its flow takes it away.
+    bool isMusicPausedForAd_ = false;
 };

@@ -8,6 +8,8 @@
 
 #include "camera/ClassCamera.h"
 #include "camera/ClassControllerLevelsSkin.h"
+#include "camera/ClassCubCollection.h"
+#include "camera/ClassCubFonController.h"
 #include "camera/ClassLightControlManager.h"
 #include "camera/ClassLightController.h"
 #include "core/ClassDeviceRating.h"
@@ -119,6 +121,22 @@ TEST_F(LevelsSkin, ABonusLevelIsAlwaysRedAndQuicker) {
     EXPECT_EQ(skins->targetSkin().name, "red");
     EXPECT_EQ(skins->duration, 1.5f);
     EXPECT_EQ(blendToTheEnd().size(), 75u);
+}
+
+// The wall of cubes goes once the mood of the hundredth level (number 99, the last) is in, and
+// stays for any other.
+TEST_F(LevelsSkin, TheWallOfCubesGoesOnTheHundredthLevel) {
+    px::Object* wall = world.createObject("BackgroundCubes");
+    auto* cubes = wall->addBehaviour<ClassCubFonController>();
+    px::Object* section = world.createObject("Section", wall);
+    cubes->arrCubes.push_back(section->addBehaviour<ClassCubCollection>());
+    world.frame(kStep);
+    for (const auto& [level, isGone] : {std::pair{98, false}, std::pair{99, true}}) {
+        SCOPED_TRACE(level);
+        skins->createSkin(level, "house10_level100_LAST_000");
+        blendToTheEnd();
+        EXPECT_EQ(cubes->sectionCount() == 0, isGone);
+    }
 }
 
 TEST_F(LevelsSkin, TheRangeNumbersAreTheFirstThreeCharacters) {

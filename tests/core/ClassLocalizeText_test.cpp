@@ -78,7 +78,7 @@ TEST(LocalizeText, TwoRussianTextsKeepTheirLatinLetters) {
 TEST(LocalizeText, UnknownKeysComeBackUnchanged) {
     for (const char* locale : {"ru_RU.UTF-8", "en_US.UTF-8"}) {
         SystemLocale system(locale);
-        for (const char* key : {"Settings", "", "loading...", "Loading... ", "Уровень"})
+        for (const char* key : {"Options", "", "loading...", "Loading... ", "Уровень"})
             EXPECT_EQ(ClassLocalizeText::GetText(key), key) << locale;
     }
 }

@@ -46,6 +46,6 @@ TEST(ColumnChecker, TheLevelSceneColumnsAreFine) {
     world.loadSceneNow("AllLevels");
     const auto* collection = world.findFirst<ClassTrackCollection>(true);
     ASSERT_NE(collection, nullptr);
-    EXPECT_EQ(collection->levelCount(), 30);  // three houses
+    EXPECT_EQ(collection->levelCount(), 100);  // ten houses
     EXPECT_EQ(joined(ClassColumnChecker::check(*collection)), "");
 }

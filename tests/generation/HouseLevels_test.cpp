@@ -1,5 +1,5 @@
-// The thirty levels of the first three houses over a thousand seeds each: the tower reaches its
-// height, the fatal cap and the quotas hold, and items needing a free place keep the gap.
+// The hundred levels of the ten houses over a thousand seeds each: the tower reaches its height,
+// the fatal cap and the quotas hold, and items needing a free place keep the gap.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +86,13 @@ void expectTowerKeepsTheRules(const ClassCreatorTrubsRnd& creator, const LevelRu
     for (const auto& [kind, quota] : rules.quota)
         EXPECT_LE(made[kind], quota) << kind;
 }
+
+// The template of level `number` (1 to 100): house1/level01 .. house10/level100.
+std::string levelTemplate(int number) {
+    return "house" + std::to_string((number - 1) / 10 + 1) + "/level" +
+           std::string(number < 10 ? "0" : "") + std::to_string(number);
+}
+
 }  // namespace
 
 class HouseLevels : public ::testing::TestWithParam<int> {};
@@ -93,9 +100,7 @@ class HouseLevels : public ::testing::TestWithParam<int> {};
 TEST_P(HouseLevels, AThousandTowersKeepTheRules) {
     px::World world;
     px::Log::setMuted(true);
-    const int number = GetParam();
-    const std::string level = "house" + std::to_string((number - 1) / 10 + 1) + "/level" +
-                              std::string(number < 10 ? "0" : "") + std::to_string(number);
+    const std::string level = levelTemplate(GetParam());
     for (uint64_t seed = 1; seed <= kSeeds && !HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << level << " seed " << seed);
         px::AppConfig::current().seed = seed;
@@ -108,13 +113,12 @@ TEST_P(HouseLevels, AThousandTowersKeepTheRules) {
     px::Log::setMuted(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HouseLevels, ::testing::Range(1, 31));
+INSTANTIATE_TEST_SUITE_P(Levels, HouseLevels, ::testing::Range(1, 101));
 
-TEST(HouseLevels, EveryLevelOfTheThreeHousesPassesTheLevelCheck) {
+TEST(HouseLevels, EveryLevelOfTheTenHousesPassesTheLevelCheck) {
     px::World world;
-    for (int number = 1; number <= 30; ++number) {
-        const std::string level = "house" + std::to_string((number - 1) / 10 + 1) + "/level" +
-                                  std::string(number < 10 ? "0" : "") + std::to_string(number);
+    for (int number = 1; number <= 100; ++number) {
+        const std::string level = levelTemplate(number);
         EXPECT_EQ(ClassLevelChecker::check(world, level), std::vector<std::string>{}) << level;
     }
 }

@@ -40,6 +40,17 @@ TEST(LevelCommands, CheckLevelSaysFineOrWhatIsWrong) {
         << broken.output;
 }
 
+// The program passes every level of the ten houses, from house1/level01 to house10/level100.
+TEST(LevelCommands, EveryLevelOfTheGamePassesTheCheck) {
+    for (int number = 1; number <= 100; ++number) {
+        const std::string level = "house" + std::to_string((number - 1) / 10 + 1) + "/level" +
+                                  std::string(number < 10 ? "0" : "") + std::to_string(number);
+        Result r = runGame("--check-level " + level);
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_NE(r.output.find(level + ": fine"), std::string::npos) << r.output;
+    }
+}
+
 TEST(LevelCommands, LevelNamesArePlainResourceNames) {
     for (const char* args : {"--check-level ../assets/x", "--generate /etc/passwd",
                              "--generate a//b", "--generate house1/level01.json",

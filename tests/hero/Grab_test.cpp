@@ -57,14 +57,19 @@ TEST_F(Grab, PriorityBetweenPipesInReach) {
 TEST_F(Grab, NothingInReachFreezesTheHeroForExactlyOneFixedStep) {
     spawnHero();
     step(5);  // falling
+    const float fallSpeed = body()->velocity().y;
+    ASSERT_LT(fallSpeed, 0.0f);
     tapDown();
     EXPECT_TRUE(body()->isKinematic());
     float y0 = hero->object()->position().y;
     step(1);
     EXPECT_FLOAT_EQ(hero->object()->position().y, y0);  // held still during the test step
     EXPECT_FALSE(body()->isKinematic());
+    // He flies on as fast as he flew, not from rest: on a tower lying on its side nothing
+    // else would start him again.
+    EXPECT_LE(body()->velocity().y, fallSpeed + 1e-4f);
     step(1);
-    EXPECT_LT(hero->object()->position().y, y0);
+    EXPECT_LT(hero->object()->position().y, y0 + fallSpeed * px::World::kFixedStep + 1e-4f);
     // Lifting before anything was found opens the hands with no push.
     size_t handsUp = NotificationCenter::GetI()->postCounts().count("HERO_HANDS_UP")
                          ? NotificationCenter::GetI()->postCounts().at("HERO_HANDS_UP")

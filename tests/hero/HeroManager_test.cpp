@@ -121,14 +121,18 @@ TEST_F(LevelScene, FiveStartPosesInARowAreFiveDifferentPoses) {
     EXPECT_EQ(std::set<std::string>(played.begin(), played.end()), poses);
 }
 
+// The hero breaks where he hangs and the death is final one step later, so the level's flow
+// replays it as after any death (a death that never came would leave the level without a hero).
 TEST_F(LevelScene, AReplayFromThePauseTakesTheHeroAndShortensTheWait) {
     const uint64_t willDie = posts(ClassEventsName::HERO_WILL_DIED);
+    const uint64_t died = posts(ClassEventsName::HERO_DIED);
     manager->replayFromPause();
-    EXPECT_EQ(current(), nullptr);
     EXPECT_FLOAT_EQ(manager->pauseAfterDie, 1.2f);
     EXPECT_TRUE(manager->isReplayImidently);
     EXPECT_EQ(posts(ClassEventsName::HERO_WILL_DIED), willDie + 1);
-    step(1);
+    step(2);
+    EXPECT_EQ(current(), nullptr);
+    EXPECT_EQ(posts(ClassEventsName::HERO_DIED), died + 1);
     EXPECT_EQ(world.findFirst<ClassHeroGameAnimations>(true), nullptr);
     EXPECT_FLOAT_EQ(manager->pauseAfterDie, 1.2f);
     manager->replay();
@@ -170,7 +174,7 @@ TEST(LevelSceneStart, StartsAtTheStoredLevelHeldWithinTheCollection) {
     px::AudioEngine::get().restart(px::AudioOutput::None);
     px::Log::setMuted(true);
     const std::pair<int, const char*> cases[] = {{3, "J_house1_level04_000"},
-                                                 {150, "J_house3_level30_LAST_000"},
+                                                 {150, "J_house10_level100_LAST_000"},
                                                  {-4, "J_house1_level01_000"}};
     for (const auto& [stored, track] : cases) {
         ClassSharePrefs::LevelSelected(stored);

@@ -144,6 +144,45 @@ TEST_F(LevelMode, TheFirstJumpStartsTheGameMusic) {
     EXPECT_EQ(source->clip()->name(), "music/musGame");
 }
 
+// At the ready moment a bonus level (its name marked) plays the bonus music and the hundredth
+// level, number 99, its own; an ordinary level plays neither (the game music waits for the first
+// jump).
+struct MusicCase {
+    int level;
+    const char* music;  // none: neither of the two
+    bool isBonus;
+    bool is100;
+};
+
+class LevelModeMusic : public LevelSceneRig, public ::testing::WithParamInterface<MusicCase> {};
+
+TEST_P(LevelModeMusic, TheBonusLevelsAndTheHundredthLevelPlayTheirOwnMusic) {
+    const MusicCase& c = GetParam();
+    ClassMusic::StopMusic(false);
+    startAt(c.level);
+    post(ClassEventsName::CAMERA_COMES_TO_HERO_TO_START_MOVE);
+    step(ClassLevelModeModule::kStepsBeforeBonusMusic + 2);
+    EXPECT_EQ(module->isBonusLevel, c.isBonus);
+    EXPECT_EQ(module->is100Level, c.is100);
+    const px::AudioSource* source = ClassMusic::Music ? ClassMusic::Music->audioSours() : nullptr;
+    const bool playing = source && source->clip() && source->isPlaying();
+    const std::string clip = playing ? source->clip()->name() : std::string();
+    if (c.music) {
+        EXPECT_EQ(clip, c.music);
+    } else {
+        EXPECT_NE(clip, "music/musBonus4");
+        EXPECT_NE(clip, "music/musLevel100");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelModeMusic,
+                         ::testing::Values(MusicCase{47, "music/musBonus4", true, false},
+                                           MusicCase{98, nullptr, false, false},
+                                           MusicCase{99, "music/musLevel100", false, true}),
+                         [](const ::testing::TestParamInfo<MusicCase>& info) {
+                             return "level" + std::to_string(info.param.level);
+                         });
+
 // After a death: too little climbed since the level's start (or a replay asked for) replays at
 // once; more than the least distance opens the continue offer, here declined, so the level
 // replays too.

@@ -25,13 +25,16 @@ TEST(LevelRuns, AWonLevelIsStoredAndTheNextRunStartsAtTheNextLevel) {
     const std::string common = "--headless --scene AllLevels --data-dir " + dir.path().string() +
                                " --report " + (dir.path() / "report.json").string();
     auto [code, output] =
-        testsupport::runGame(common + " --frames 900 --replay " PX_TEST_SOURCE_DIR
+        testsupport::runGame(common + " --frames 1020 --replay " PX_TEST_SOURCE_DIR
                                       "/tests/fixtures/replays/win_house1_level01.txt");
     ASSERT_EQ(code, 0) << output;
     nlohmann::json report = readJson(dir.path() / "report.json");
     EXPECT_EQ(report["events"].value(ClassEventsName::HERO_TOUCH_JUMPER, 0), 1) << report.dump();
     EXPECT_EQ(report["maxLevelWon"], 0);
     EXPECT_EQ(report["curLevel"], 1);  // the next level plays on in the same scene
+    // and takes its house's mood when its camera has come to the hero
+    EXPECT_EQ(report["skin"]["numLevel"], 1) << report.dump();
+    EXPECT_EQ(report["skin"]["name"], "blue");
     EXPECT_EQ(report["wallet"], 0);
     EXPECT_EQ(report["stars"]["level"], 1);
     EXPECT_EQ(report["stars"]["target"], 0);  // the second level carries no stars
@@ -53,7 +56,7 @@ TEST(LevelRuns, TwoLevelsInARowAreWonAndTheNextRunStartsAtTheThird) {
     const std::string common = "--headless --scene AllLevels --data-dir " + dir.path().string() +
                                " --report " + (dir.path() / "report.json").string();
     auto [code, output] =
-        testsupport::runGame(common + " --frames 1700 --replay " PX_TEST_SOURCE_DIR
+        testsupport::runGame(common + " --frames 1800 --replay " PX_TEST_SOURCE_DIR
                                       "/tests/fixtures/replays/win_house1_levels01_02.txt");
     ASSERT_EQ(code, 0) << output;
     nlohmann::json report = readJson(dir.path() / "report.json");
@@ -94,6 +97,50 @@ TEST(LevelRuns, TheEighthLevelIsWonAndTheNinthCountsItsStars) {
     EXPECT_EQ(report["curLevel"], 8);
     EXPECT_EQ(report["stars"]["level"], 8);
     EXPECT_EQ(report["stars"]["target"], 3);
+}
+
+// The levels of the first house from their own starts, on towers turned to 0, 45, -45, 90 and
+// -90 (the first and the eighth have their own runs above): recorded taps reach the next jumper,
+// or the tenth's roof lever, without a death, and the win is stored.
+TEST(LevelRuns, EachLevelOfTheFirstHouseIsWonFromItsStart) {
+    struct Case {
+        int level;  // the stored level, from 0
+        const char* replay;
+        int frames;
+        const std::string& win;  // the event that ends the level
+        int curLevel;            // the level the scene is at afterwards
+    };
+    const std::string& jumper = ClassEventsName::HERO_TOUCH_JUMPER;
+    const Case cases[] = {
+        {1, "win_house1_level02.txt", 1040, jumper, 2},
+        {2, "win_house1_level03.txt", 860, jumper, 3},
+        {3, "win_house1_level04.txt", 1370, jumper, 4},
+        {4, "win_house1_level05.txt", 990, jumper, 5},
+        {5, "win_house1_level06.txt", 1030, jumper, 6},
+        {6, "win_house1_level07.txt", 890, jumper, 7},
+        {8, "win_house1_level09.txt", 1260, jumper, 9},
+        // The house's last level ends at its roof lever and stays the scene's level.
+        {9, "win_house1_level10.txt", 1410, ClassEventsName::HOUSE_WIN, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replay);
+        px::test::TempDir dir;
+        ASSERT_FALSE(dir.path().empty());
+        {
+            px::PrefsStore store(dir.path());
+            ASSERT_TRUE(store.setInt(ClassSharePrefs::PREF_LEVEL_SELECTED, c.level));
+        }
+        auto [code, output] = testsupport::runGame(
+            "--headless --scene AllLevels --frames " + std::to_string(c.frames) +
+            " --replay " PX_TEST_SOURCE_DIR "/tests/fixtures/replays/" + c.replay + " --data-dir " +
+            dir.path().string() + " --report " + (dir.path() / "report.json").string());
+        ASSERT_EQ(code, 0) << output;
+        nlohmann::json report = readJson(dir.path() / "report.json");
+        EXPECT_EQ(report["events"].value(c.win, 0), 1) << report.dump();
+        EXPECT_EQ(report["deaths"]["count"], 0);
+        EXPECT_EQ(report["maxLevelWon"], c.level);
+        EXPECT_EQ(report["curLevel"], c.curLevel);
+    }
 }
 
 // A turned jumper hands the hero over to its track where a start of that level puts him: on the

@@ -6,11 +6,15 @@
 
 #include <filesystem>
 
+#include "camera/ClassCamera.h"
+#include "camera/ClassLightControlManager.h"
 #include "core/ClassEventsName.h"
 #include "core/NotificationCenter.h"
 #include "generation/ClassCreatorTrubsRnd.h"
 #include "generation/ClassTrubaJumper.h"
 #include "platform/data/AssetLibrary.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
@@ -22,6 +26,7 @@
 #include "scenario/ClassHouse.h"
 #include "scenario/ClassHouseActivating.h"
 #include "scenario/ClassPedistal.h"
+#include "scenario/ClassPlaceHole.h"
 #include "scenario/ClassScenarioChecker.h"
 #include "track/ClassRychag.h"
 
@@ -279,6 +284,49 @@ TEST_F(Places, PedestalTakesTheMaterialOfItsNumberAndIsHiddenUntilThen) {
               glm::vec4(1, 1, 0, 1));
     pedestal->deactivate();
     EXPECT_FALSE(o->activeSelf());
+}
+
+TEST_F(Places, TheShaftFitsTheTrackAndItsDayTakesOverFromTheLampTheGameCameraCarries) {
+    px::Object* rig = world.createObject("GameCamera");
+    rig->addBehaviour<px::Camera>();
+    auto* camera = rig->addBehaviour<ClassCamera>();
+    px::Object* lampObject = world.createObject("HeroLamp", rig);
+    auto* lamp = lampObject->addBehaviour<px::Light>();
+    lamp->kind = px::LightType::Point;
+    lamp->intensity = 4.0f;
+    camera->heroLamp = lampObject;
+    px::Object* o = world.cloneTemplate("templates/places/shaft");
+    auto* shaft = o->getBehaviour<ClassPlaceHole>();
+    ASSERT_NE(shaft, nullptr);
+    world.frame(px::World::kFixedStep);
+    ClassCreatorTrubsRnd* t = track(100.0f);
+    t->higestYPos = 100.0f;
+    rig->setPosition({-12, -300, 0});
+    built(t);
+    for (int i = 0; i < 3; ++i)
+        world.frame(px::World::kFixedStep);
+
+    // The walls reach from the bottom to the top, the grass and the frame wait there (the pipe
+    // across the mouth is one unit thick).
+    EXPECT_FLOAT_EQ(shaft->stena->position().y, 49.0f);
+    EXPECT_FLOAT_EQ(shaft->stena->localScale().y, 100.0f);
+    EXPECT_FLOAT_EQ(shaft->trava->position().y, 99.0f);
+    EXPECT_EQ(shaft->complexUp->position(), glm::vec3(0.0f, 99.5f, 0.0f));
+
+    auto* lights = shaft->smouthLightControl->getBehaviour<ClassLightControlManager>();
+    ASSERT_NE(lights, nullptr);
+    ASSERT_TRUE(lights->isWorking);
+    EXPECT_EQ(lights->lightLamp.get(), lamp);
+    px::Light* day = lights->lightDay.get();
+    ASSERT_NE(day, nullptr);
+    EXPECT_TRUE(day->object()->activeInHierarchy());
+    EXPECT_EQ(day->intensity, 0.0f);
+    EXPECT_EQ(lamp->intensity, 4.0f);
+    // No column: the day is full 5 above the origin.
+    rig->setPosition({-12, 5, 0});
+    world.frame(px::World::kFixedStep);
+    EXPECT_NEAR(day->intensity, 1.1f, 1e-5f);
+    EXPECT_NEAR(lamp->intensity, 0.0f, 1e-5f);
 }
 
 // The places of the game keep their floors a step above zero apart.

@@ -9,6 +9,7 @@
 #include "core/NotificationCenter.h"
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
+#include "modes/ClassLevelModeModule.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -148,6 +149,25 @@ TEST_F(RoofLever, TheCameraCirclesTheLampOnceAllTheWayRound) {
     step(int(3.0f / kStep));
     EXPECT_LT(glm::distance(camera->position(), atWin), 1e-2f);
 }
+
+// The circle round the lamp takes 6 seconds a half turn, 10 on the hundredth level (number 99)
+// that ends the game; the level is the level mode's.
+class RoofLeverOnLevel : public RoofLever,
+                         public ::testing::WithParamInterface<std::pair<int, float>> {};
+
+TEST_P(RoofLeverOnLevel, TheLastLevelOfTheGameCirclesSlower) {
+    const auto [level, halfCircleSeconds] = GetParam();
+    auto* mode = world.createObject("LevelMode")->addBehaviour<ClassLevelModeModule>();
+    ASSERT_GT(stepUntilHit(120), 0);
+    mode->curLevel = level;
+    step(292);
+    ASSERT_NE(lever->centerCamRotate.get(), nullptr);
+    EXPECT_FLOAT_EQ(lever->dur, halfCircleSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RoofLeverOnLevel,
+                         ::testing::Values(std::pair{9, 6.0f}, std::pair{98, 6.0f},
+                                           std::pair{99, 10.0f}));
 
 // A piece of a broken hero or a shard falling onto the lever wins nothing; the hero does.
 TEST_F(RoofLever, OnlyTheHeroSetsItGoing) {

@@ -215,12 +215,9 @@ px::Routine ClassAutoTester::afterWin() {
 // anyway would skip a level.
 void ClassAutoTester::pressNextOnWinPanel() {
     ClassLevelModeModule* module = levels.get();
-    px::Object* panel = module ? module->panelWin.get() : nullptr;
-    if (!module || !panel || !panel->activeInHierarchy()) {
+    if (!module || !module->isPanelWinShown()) {
         px::logInfo("ClassAutoTester", "pressNextOnWinPanel", "panel", "none shown");
         return;
     }
-    module->panelWin = nullptr;
-    px::World::current()->destroy(panel);
-    module->onPanelWinHided();
+    module->pressNextLevelOnPanelWin();
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "platform/app/RunPerf.h"
 #include "platform/audio/AudioEngine.h"
@@ -31,6 +32,7 @@ constexpr const char* kSavedDataNotice = "templates/ui/savedDataNotice";
 // What one run did, for the report.
 struct RunFacts {
     std::string scene;
+    std::vector<std::string> scenesLoaded;
     uint64_t frames = 0;
     uint64_t fixedSteps = 0;
     uint64_t seed = 0;
@@ -40,6 +42,10 @@ RunFacts gFacts;
 [[maybe_unused]] const bool gRunSection = [] {
     Report::addSection("run", [](ReportValue& r) {
         r["scene"] = gFacts.scene;
+        ReportValue::Array loaded;
+        for (const std::string& name : gFacts.scenesLoaded)
+            loaded.emplace_back(name);
+        r["scenesLoaded"] = std::move(loaded);
         r["frames"] = gFacts.frames;
         r["fixedSteps"] = gFacts.fixedSteps;
         r["seed"] = gFacts.seed;
@@ -105,6 +111,7 @@ bool finishRecording(World& world, std::string& error) {
 
 void noteFacts(const World& world, const AppConfig& config) {
     gFacts.scene = world.sceneName();
+    gFacts.scenesLoaded = world.scenesLoaded();
     gFacts.frames = world.frameCount();
     gFacts.fixedSteps = world.fixedStepCount();
     gFacts.seed = config.seed;
@@ -215,6 +222,8 @@ int App::runHeadless(const AppConfig& config) {
         auto started = RunPerf::Clock::now();
         world.frame(kHeadlessFrame);
         perf.frameDone(started, RunPerf::Clock::now());
+        if (world.quitRequested())
+            break;
     }
     perf.end(world);
     noteFacts(world, config);
@@ -269,6 +278,8 @@ int App::runWindowed(const AppConfig& config) {
             perf.frameFinished(now, Clock::now());
         }
         if (config.frames > 0 && int(world.frameCount()) >= config.frames)
+            break;
+        if (world.quitRequested())
             break;
         // Without vertical sync (a software driver, some desktops) a frame would come back at
         // once and the game would spin a whole core: no frame starts sooner than 1/60 s after

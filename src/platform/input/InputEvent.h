@@ -10,9 +10,16 @@ struct InputEvent {
     Kind kind = Kind::Down;
     float x = 0;
     float y = 0;
-    std::string key;  // "space" or "back"
+    // "space" (the finger), "back" (Escape), "enter" (the focused button), "up" and "shift"
+    // (keys a player may choose as the finger).
+    std::string key;
     bool pressed = false;
     bool operator==(const InputEvent&) const = default;
+
+    static bool isKnownKey(const std::string& name) {
+        return name == "space" || name == "back" || name == "enter" || name == "up" ||
+               name == "shift";
+    }
 };
 
 }  // namespace px

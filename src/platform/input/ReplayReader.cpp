@@ -86,7 +86,7 @@ bool ReplayReader::next(uint64_t& frame, InputEvent& event, std::string& error) 
         }
         if (!parseLine(line, frame, event)) {
             error = where() + "expected \"FRAME down|move|up X Y\" or " +
-                    "\"FRAME key space|back down|up\", got \"" + line + "\"";
+                    "\"FRAME key space|back|enter|up|shift down|up\", got \"" + line + "\"";
             return false;
         }
         if (anyEvent_ && frame < lastFrame_) {
@@ -124,7 +124,7 @@ bool ReplayReader::parseLine(const std::string& line, uint64_t& frame, InputEven
         std::string state;
         if (!(in >> e.key >> state))
             return false;
-        if (e.key != "space" && e.key != "back")
+        if (!InputEvent::isKnownKey(e.key))
             return false;
         if (state != "down" && state != "up")
             return false;

@@ -28,6 +28,7 @@ public:
         glm::mat3 normalMatrix{1.0f};  // inverse transpose of the model's 3x3
         glm::vec4 color{1.0f};
         glm::vec4 emission{0.0f};
+        glm::vec2 specular{0.0f, 24.0f};  // the material's strength and shininess
     };
     // Copies of one sub-mesh that share everything but their transform and colours: drawn by
     // one instanced call. Mirrored copies (negative scale) turn their triangles the other way
@@ -90,6 +91,8 @@ public:
     std::vector<Pass> passes;
     glm::vec3 ambient{0.2f};
     float ambientGround = 1.0f;  // the share of the ambient light on faces turned to the ground
+    float exposure = 1.0f;
+    bool toneCurve = false;
     Fog fog;
     std::vector<LightInfo> lights;
 

@@ -110,6 +110,8 @@ void DrawListBuilder::readSettings(DrawList& list) {
     list.fog.start = s->fogStart;
     list.fog.end = s->fogEnd;
     list.fog.density = std::max(s->fogDensity, 0.0f);
+    list.toneCurve = s->toneCurve;
+    list.exposure = std::isfinite(s->exposure) ? std::clamp(s->exposure, 0.0f, 16.0f) : 1.0f;
 }
 
 void DrawListBuilder::readLights(DrawList& list) {
@@ -197,8 +199,8 @@ void DrawListBuilder::fillPass(DrawList::Pass& pass, const Camera& camera,
             if (c.mesh->submeshes[size_t(s)].indexCount == 0)
                 continue;
             const Material& m = c.renderer->materialForSubmesh(s);
-            DrawList::Instance inst{c.object->handle(), c.model, c.normalMatrix, m.color,
-                                    m.emission};
+            DrawList::Instance inst{c.object->handle(), c.model,          c.normalMatrix, m.color,
+                                    m.emission,         m.specularTerms()};
             DrawList::Group g = groupFor(c.mesh, *c.renderer, s, m, c.mirrored);
             if (g.blend == BlendMode::Opaque) {
                 auto [it, added] = opaqueIndex.try_emplace(keyOf(g), pass.opaque.size());

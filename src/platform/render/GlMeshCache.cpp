@@ -32,7 +32,7 @@ const GlMeshCache::Entry& GlMeshCache::get(const std::shared_ptr<const MeshData>
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(MeshData::Vertex, normal)));
-    for (GLuint attribute = 2; attribute <= 10; ++attribute) {
+    for (GLuint attribute = 2; attribute <= 11; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribDivisor(attribute, 1);
     }

@@ -6,12 +6,14 @@
 
 #include "platform/render/GlShaderSources.h"
 #include "platform/render/Light.h"
+#include "platform/render/ShadowView.h"
 #include "platform/scene/Log.h"
 
 namespace px {
 namespace {
-// One instance in the buffer: model matrix (16), normal matrix (9), colour (4), emission (4).
-constexpr size_t kInstanceFloats = 33;
+// One instance in the buffer: model matrix (16), normal matrix (9), colour (4), emission (4),
+// highlight (2).
+constexpr size_t kInstanceFloats = 35;
 constexpr GLsizei kInstanceStride = GLsizei(kInstanceFloats * sizeof(float));
 // One particle corner: position (3), corner (2), colour (4); six corners a particle.
 constexpr size_t kParticleFloats = 9;
@@ -29,6 +31,7 @@ void appendInstance(std::vector<float>& out, const DrawList::Instance& inst) {
     out.insert(out.end(), n, n + 9);
     out.insert(out.end(), {inst.color.r, inst.color.g, inst.color.b, inst.color.a});
     out.insert(out.end(), {inst.emission.r, inst.emission.g, inst.emission.b, inst.emission.a});
+    out.insert(out.end(), {inst.specular.x, inst.specular.y});
 }
 
 void pointInstanceAttributes(size_t firstInstance) {
@@ -42,6 +45,7 @@ void pointInstanceAttributes(size_t firstInstance) {
         glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, kInstanceStride, at(16 + c * 3));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(25));
     glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, kInstanceStride, at(29));
+    glVertexAttribPointer(11, 2, GL_FLOAT, GL_FALSE, kInstanceStride, at(33));
 }
 
 shaders::FogProgram fogProgramOf(const DrawList::Fog& fog) {
@@ -70,12 +74,38 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &skyArray_);
 }
 
-bool GlRenderer::init(std::string& error) {
+bool GlRenderer::buildMeshPrograms(bool shadows, bool tone, std::string& error) {
+    MeshPrograms& set = meshPrograms_[shadows][tone];
+    if (set.built)
+        return true;
     for (int i = 0; i < shaders::kFogPrograms; ++i) {
         auto fog = shaders::FogProgram(i);
-        if (!meshPrograms_[i].build(shaders::meshVertex(fog).c_str(),
-                                    shaders::meshFragment(fog).c_str(), error))
+        if (!set.programs[i].build(shaders::meshVertex(fog, shadows, tone).c_str(),
+                                   shaders::meshFragment(fog, shadows, tone).c_str(), error))
             return false;
+    }
+    set.built = true;
+    return true;
+}
+
+bool GlRenderer::useToneCurve(bool wanted) {
+    if (!wanted || !toneAllowed_ || toneRefused_)
+        return false;
+    std::string error;
+    if (buildMeshPrograms(false, true, error) &&
+        (!shadows_ || buildMeshPrograms(true, true, error)))
+        return true;
+    // Drawn as lit, unbent, rather than not at all.
+    toneRefused_ = true;
+    logError("GlRenderer", "toneCurve", "error", error);
+    return false;
+}
+
+bool GlRenderer::init(std::string& error) {
+    if (!buildMeshPrograms(false, false, error))
+        return false;
+    for (int i = 0; i < shaders::kFogPrograms; ++i) {
+        auto fog = shaders::FogProgram(i);
         if (!particlePrograms_[i].build(shaders::particleVertex(fog).c_str(),
                                         shaders::particleFragment(fog).c_str(), error))
             return false;
@@ -107,12 +137,8 @@ bool GlRenderer::setShadows(bool on, std::string& error) {
         return true;
     }
     shadows_ = false;
-    for (int i = 0; i < shaders::kFogPrograms; ++i) {
-        auto fog = shaders::FogProgram(i);
-        if (!shadowMeshPrograms_[i].build(shaders::meshVertex(fog, true).c_str(),
-                                          shaders::meshFragment(fog, true).c_str(), error))
-            return false;
-    }
+    if (!buildMeshPrograms(true, false, error))
+        return false;
     if (!depthProgram_.build(shaders::depthVertex().c_str(), shaders::depthFragment().c_str(),
                              error))
         return false;
@@ -120,6 +146,13 @@ bool GlRenderer::setShadows(bool on, std::string& error) {
         return false;
     shadows_ = true;
     return true;
+}
+
+int GlRenderer::lampLightOf(const DrawList& list) {
+    for (size_t i = 0; i < list.lights.size(); ++i)
+        if (list.lights[i].type == LightType::Point)
+            return int(i);
+    return -1;
 }
 
 int GlRenderer::shadowLightOf(const DrawList& list) {
@@ -134,10 +167,11 @@ FrameStats GlRenderer::draw(const DrawList& list, glm::ivec2 targetSize, const P
     meshes_.dropUnused();
     int fog = int(fogProgramOf(list.fog));
     fog_ = fog;
+    tone_ = useToneCurve(list.toneCurve);
     // The shadow pass draws into its map and binds the target again after.
     if (shadows_)
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer_);
-    meshProgram_ = &meshPrograms_[fog];
+    meshProgram_ = &meshPrograms_[0][tone_].programs[fog];
     particleProgram_ = &particlePrograms_[fog];
     clearTarget(targetSize, area, list);
     for (const DrawList::Pass& pass : list.passes) {
@@ -207,7 +241,9 @@ void GlRenderer::drawPass(const DrawList& list, const DrawList::Pass& pass, Fram
     ++stats.passes;
     std::vector<size_t> firsts = uploadInstances(pass);
     int light = shadows_ && !pass.opaque.empty() ? shadowLightOf(list) : -1;
-    meshProgram_ = light >= 0 ? &shadowMeshPrograms_[fog_] : &meshPrograms_[fog_];
+    // The toned programs of the standard look are made when shadows come on after the tone.
+    bool tone = tone_ && (light < 0 || meshPrograms_[1][1].built);
+    meshProgram_ = &meshPrograms_[light >= 0][tone].programs[fog_];
     if (light >= 0)
         drawShadowPass(list, pass, light, firsts, stats);
     clearPass(pass);
@@ -233,12 +269,9 @@ void GlRenderer::drawShadowPass(const DrawList& list, const DrawList::Pass& pass
                                 const std::vector<size_t>& firsts, FrameStats& stats) {
     glm::vec3 forward = -glm::vec3(pass.view[0][2], pass.view[1][2], pass.view[2][2]);
     glm::vec3 centre = pass.position + forward * kShadowFocus;
-    glm::vec3 travel = glm::normalize(list.lights[size_t(light)].direction);
-    glm::vec3 up = std::abs(travel.y) > 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-    glm::mat4 view = glm::lookAt(centre - travel * (kShadowDepth * 0.5f), centre, up);
-    glm::mat4 projection = glm::ortho(-kShadowHalfWidth, kShadowHalfWidth, -kShadowHalfWidth,
-                                      kShadowHalfWidth, 0.0f, kShadowDepth);
-    glm::mat4 lightViewProjection = projection * view;
+    ShadowView frame(list.lights[size_t(light)].direction, kShadowHalfWidth, kShadowDepth,
+                     shadowMap_.size());
+    glm::mat4 lightViewProjection = frame.viewProjection(centre);
 
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowMap_.framebuffer());
     glDisable(GL_SCISSOR_TEST);
@@ -281,6 +314,7 @@ void GlRenderer::drawShadowPass(const DrawList& list, const DrawList::Pass& pass
     glUniform1i(meshProgram_->uniform("uShadowMap"), 0);
     glUniform1f(meshProgram_->uniform("uShadowTexel"), 1.0f / float(shadowMap_.size()));
     glUniform1i(meshProgram_->uniform("uShadowLight"), light);
+    glUniform1i(meshProgram_->uniform("uLampLight"), lampLightOf(list));
     glUniformMatrix4fv(meshProgram_->uniform("uShadowMatrix"), 1, GL_FALSE,
                        glm::value_ptr(shadowMatrix));
 }
@@ -295,6 +329,7 @@ void GlRenderer::setSceneUniforms(GlProgram& program, const DrawList& list,
     glUniform3fv(program.uniform("uCameraForward"), 1, glm::value_ptr(forward));
     glUniform3fv(program.uniform("uAmbient"), 1, glm::value_ptr(list.ambient));
     glUniform1f(program.uniform("uAmbientGround"), list.ambientGround);
+    glUniform1f(program.uniform("uExposure"), list.exposure);
     glUniform3fv(program.uniform("uFogColor"), 1, glm::value_ptr(list.fog.color));
     glUniform3f(program.uniform("uFogParams"), list.fog.start, list.fog.end, list.fog.density);
 

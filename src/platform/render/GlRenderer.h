@@ -39,6 +39,9 @@ public:
     // GL cannot make them (the frames are then drawn without).
     bool setShadows(bool on, std::string& error);
     bool shadows() const { return shadows_; }
+    // Whether a list that asks for the tone curve gets it.
+    void setToneCurveAllowed(bool allowed) { toneAllowed_ = allowed; }
+    bool toneCurveAllowed() const { return toneAllowed_; }
 
 private:
     void clearTarget(glm::ivec2 targetSize, const PixelRect& area, const DrawList& list);
@@ -55,22 +58,38 @@ private:
     void finishState(const PixelRect& area);
     // The first directional light of the list (the scene's main light), or -1.
     static int shadowLightOf(const DrawList& list);
+    // The first point light of the list (the hero's lamp), or -1.
+    static int lampLightOf(const DrawList& list);
     // Draws the depth of the pass's opaque groups from the shadow light into the shadow map
     // and sets the mesh program's shadow uniforms; the target framebuffer is bound again after.
     void drawShadowPass(const DrawList& list, const DrawList::Pass& pass, int light,
                         const std::vector<size_t>& firsts, FrameStats& stats);
 
-    // One of each per fog mode (see GlShaderSources.h); the current pass's pair below.
-    GlProgram meshPrograms_[shaders::kFogPrograms];
+    // The mesh programs of one look: one per fog mode (see GlShaderSources.h).
+    struct MeshPrograms {
+        GlProgram programs[shaders::kFogPrograms];
+        bool built = false;
+    };
+    // Makes the mesh programs with or without shadows and the tone curve, unless made.
+    bool buildMeshPrograms(bool shadows, bool tone, std::string& error);
+    // Whether this frame's meshes pass the tone curve: when the list asks and its programs can
+    // be made (made the first time; a refusal is logged once and the frames drawn without).
+    bool useToneCurve(bool wanted);
+
+    // Indexed [shadows][tone]: the plain ones are made at init, the others when first asked.
+    MeshPrograms meshPrograms_[2][2];
+    // One per fog mode; the current pass's pair below.
     GlProgram particlePrograms_[shaders::kFogPrograms];
     GlProgram skyProgram_;
     GLuint skyArray_ = 0;
-    GlProgram shadowMeshPrograms_[shaders::kFogPrograms];
     GlProgram depthProgram_;
     GlShadowMap shadowMap_;
     bool shadows_ = false;
     GLint targetFramebuffer_ = 0;
     int fog_ = 0;
+    bool tone_ = false;
+    bool toneRefused_ = false;
+    bool toneAllowed_ = true;
     GlProgram* meshProgram_ = nullptr;
     GlProgram* particleProgram_ = nullptr;
     GlMeshCache meshes_;

@@ -12,10 +12,12 @@ namespace px::shaders {
 enum class FogProgram { Off = 0, Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 constexpr int kFogPrograms = 4;
 
-// Lit or unlit meshes, drawn instanced: per-instance model and normal matrices and colours.
-// shadows: the main light's share is darkened by the shadow map (the standard look).
-std::string meshVertex(FogProgram fog, bool shadows = false);
-std::string meshFragment(FogProgram fog, bool shadows = false);
+// Lit or unlit meshes, drawn instanced: per-instance model and normal matrices, colours and
+// highlight. shadows: the main light's share is darkened by the shadow map and the highlight
+// is worked out per pixel (the standard look); without, the highlight is worked out at the
+// vertices. tone: the colours pass the exposure and the tone curve.
+std::string meshVertex(FogProgram fog, bool shadows = false, bool tone = false);
+std::string meshFragment(FogProgram fog, bool shadows = false, bool tone = false);
 std::string depthVertex();
 std::string depthFragment();
 // Particles: camera-facing quads made on the CPU, drawn as soft round spots.

@@ -1,5 +1,8 @@
 #include "platform/render/Material.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace px {
 
 PX_REGISTER_STRUCT(Material) {
@@ -7,6 +10,8 @@ PX_REGISTER_STRUCT(Material) {
     PX_FIELD(emission);
     PX_FIELD(blend);
     PX_FIELD(lit);
+    PX_FIELD(specular);
+    PX_FIELD(shininess);
 }
 
 BlendMode Material::safeBlend() const {
@@ -17,6 +22,12 @@ BlendMode Material::safeBlend() const {
             return blend;
     }
     return BlendMode::Opaque;
+}
+
+glm::vec2 Material::specularTerms() const {
+    const float strength = std::isfinite(specular) ? std::clamp(specular, 0.0f, 16.0f) : 0.0f;
+    const float tightness = std::isfinite(shininess) ? std::clamp(shininess, 1.0f, 256.0f) : 1.0f;
+    return {strength, tightness};
 }
 
 }  // namespace px

@@ -13,6 +13,8 @@ PX_REGISTER(RenderSettings) {
     PX_FIELD(fogStart);
     PX_FIELD(fogEnd);
     PX_FIELD(fogDensity);
+    PX_FIELD(toneCurve);
+    PX_FIELD(exposure);
 }
 
 RenderSettings* RenderSettings::active(World& world) {

@@ -92,6 +92,14 @@ bool Renderer::shadows() const {
     return gl_->shadows();
 }
 
+void Renderer::setToneCurve(bool allowed) {
+    gl_->setToneCurveAllowed(allowed);
+}
+
+bool Renderer::toneCurve() const {
+    return gl_->toneCurveAllowed();
+}
+
 std::optional<Image> Renderer::capture(glm::ivec2 size, const PixelRect& area,
                                        const std::function<void()>& drawing, std::string& error) {
     if (capturing_) {

@@ -59,6 +59,11 @@ public:
     // once and the frames are drawn without.
     void setShadows(bool on);
     bool shadows() const;
+    // Whether frames may pass the exposure and tone curve their scene asks for (on by default;
+    // the device rating keeps it off on the lighter look, where it is a fifth of the frame on a
+    // software GL).
+    void setToneCurve(bool allowed);
+    bool toneCurve() const;
     // Waits until GL has finished every command given (benchmarks time whole frames with it).
     void finish();
 

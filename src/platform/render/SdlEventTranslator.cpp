@@ -99,6 +99,17 @@ void SdlEventTranslator::key(const SDL_KeyboardEvent& e, std::vector<Action>& ou
         case SDLK_AC_BACK:
             name = "back";
             break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            name = "enter";
+            break;
+        case SDLK_UP:
+            name = "up";
+            break;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            name = "shift";
+            break;
         case SDLK_F11:
             if (pressed)
                 out.push_back({Action::Kind::ToggleFullscreen});

@@ -14,8 +14,8 @@ struct AppConfig {
     int width = 540;
     int height = 960;
     bool sizeGiven = false;
-    // The playable climb, until the start-up and menu scenes exist.
-    std::string scene = "Sandbox";
+    // The start-up scene: its intro leads to the menu.
+    std::string scene = "Preloader";
     bool sceneGiven = false;
     int frames = 0;  // 0: run until closed (a headless run needs --frames)
     uint64_t seed = 1;

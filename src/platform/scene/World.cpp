@@ -674,6 +674,7 @@ void World::performSceneLoad(const std::string& name) {
     destroyPending();
     compactIndex();
     sceneName_ = name;
+    scenesLoaded_.push_back(name);
     for (Object* r : newRoots)
         adoptPrototypeAsRoot(r);
 }

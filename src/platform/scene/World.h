@@ -80,6 +80,8 @@ public:
     // Loads at once (start-up and tests).
     void loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
+    // The names of the scenes this world loaded, in order (the run report lists them).
+    const std::vector<std::string>& scenesLoaded() const { return scenesLoaded_; }
     AssetProvider* assetProvider() const { return assets_.get(); }
     void setAssetProvider(std::unique_ptr<AssetProvider> provider);
     // The scene data module installs the factory every new world uses.
@@ -94,6 +96,10 @@ public:
     // Step 8 alone, outside a frame: every system draws the scene as it stands (the screenshot
     // of the last frame of a headless run, which skips step 8 in its frames).
     void renderNow();
+
+    // The game asks to end (the menu's quit); the program's frame loop stops after this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // ---- time ----
     float timeScale() const { return timeScale_; }
@@ -191,6 +197,7 @@ public:
 
 private:
     static World* current_;
+    bool quitRequested_ = false;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<Object*> roots_;
@@ -211,6 +218,7 @@ private:
     std::vector<Behaviour*> pendingBehaviourDestroy_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::vector<std::string> scenesLoaded_;
     bool hasPendingScene_ = false;
     size_t objectCount_ = 0;
     bool rendering_ = false;

@@ -34,7 +34,8 @@ void appendText(const WorldText& text, std::vector<UIDrawItem>& out) {
 }
 
 void appendSprite(const WorldSprite& sprite, std::vector<UIDrawItem>& out) {
-    if (sprite.color.a <= 0 || sprite.size.x <= 0 || sprite.size.y <= 0)
+    if (sprite.color.a <= 0 || sprite.size.x <= 0 || sprite.size.y <= 0 ||
+        !(sprite.fillAmount > 0.0f))
         return;
     float resolution = sprite.usableResolution();
     UIDrawItem item;
@@ -49,6 +50,11 @@ void appendSprite(const WorldSprite& sprite, std::vector<UIDrawItem>& out) {
     if (item.shape == ShapeKind::Rect)
         item.kind = UIDrawItem::Kind::Solid;
     item.worldCorners = cornersOf(*sprite.object(), sprite.size, sprite.pivot);
+    if (sprite.fillAmount < 1.0f) {
+        item.fill = FillMethod::Horizontal;
+        item.fillAmount = sprite.fillAmount;
+        item.fillOrigin = 0;
+    }
     out.push_back(std::move(item));
 }
 

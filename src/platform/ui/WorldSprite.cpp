@@ -12,6 +12,7 @@ PX_REGISTER(WorldSprite) {
     PX_FIELD(thickness);
     PX_FIELD(resolution);
     PX_FIELD(color);
+    PX_FIELD(fillAmount);
 }
 
 ShapeKind WorldSprite::shapeKind() const {

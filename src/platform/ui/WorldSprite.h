@@ -22,6 +22,8 @@ public:
     float thickness = 0.1f;
     float resolution = 128.0f;
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
+    // Below 1 only that share shows, as a bar from the left edge (a part-filled star).
+    float fillAmount = 1.0f;
 
     // An unknown name reads as a plain rectangle.
     ShapeKind shapeKind() const;

@@ -81,7 +81,7 @@ TEST(CommandLine, HeadlessRunWritesTheReport) {
     EXPECT_NE(report.find("\"frames\": 120"), std::string::npos) << report;
     EXPECT_NE(report.find("\"fixedSteps\": 100"), std::string::npos) << report;
     EXPECT_NE(report.find("\"seed\": 7"), std::string::npos) << report;
-    EXPECT_NE(report.find("\"scene\": \"Sandbox\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"scene\": \"Preloader\""), std::string::npos) << report;
     EXPECT_NE(report.find("\"events\": {"), std::string::npos) << report;
 }
 

@@ -41,7 +41,7 @@ TEST(Replay, BadFilesAreRefusedWithTheLineAndWhy) {
          "1 up 2 2\n# fine\n1 key space down" + std::string(300, ' ') + "\n",
          ":3: the line is longer than 256"},
         {"a position beyond a float", "1 move 1e39 2\n", ":1: expected"},
-        {"an unknown key", "1 key enter down\n", ":1: expected"},
+        {"an unknown key", "1 key tab down\n", ":1: expected"},
         {"a word too many", "1 up 2 2 2\n", ":1: expected"},
         {"binary bytes", std::string("\x01\x00\xff\n", 4), ":1: expected"},
         {"too many events in one frame",

@@ -257,3 +257,166 @@ TEST_F(Pictures, TheMainLightsShadowMapDarkensWhatACasterHidesOnlyWhenShadowsAre
     EXPECT_NEAR(brightness(at(*image, shadowed)), brightness(at(*image, lit)), 6)
         << describe(at(*image, shadowed)) << " against " << describe(at(*image, lit));
 }
+
+TEST_F(Pictures, TheToneCurveKeepsDarkColoursBendsBrightOnesBelowWhiteAndKeepsTheirHue) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Camera", {0, 0, -10})->backgroundColor = {0, 0, 0, 1};
+    auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+    // Unlit boxes side by side: a dim blue, a warm window lit past white (2.0, 1.2, 0.4) and a
+    // mid grey for the exposure.
+    px::Material window = colour({0, 0, 0, 1}, px::BlendMode::Opaque, false);
+    window.emission = {2.0f, 1.2f, 0.4f, 1};
+    addMesh(world, "Dim", "meshes/box", {-2.5f, 0, 0},
+            colour({0.1f, 0.2f, 0.4f, 1}, px::BlendMode::Opaque, false), glm::vec3(1.5f));
+    addMesh(world, "Window", "meshes/box", {0, 0, 0}, window, glm::vec3(1.5f));
+    addMesh(world, "Grey", "meshes/box", {2.5f, 0, 0},
+            colour({0.25f, 0.25f, 0.25f, 1}, px::BlendMode::Opaque, false), glm::vec3(1.5f));
+    auto shoot = [&] {
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        EXPECT_TRUE(image) << error;
+        return image ? *image : px::Image();
+    };
+    const int dimX = 270 - 157, windowX = 270, greyX = 270 + 157;
+
+    px::Image clipped = shoot();
+    EXPECT_EQ(clipped.pixel(windowX, 480).r, 255);
+    EXPECT_EQ(clipped.pixel(windowX, 480).g, 255) << describe(clipped.pixel(windowX, 480));
+
+    settings->toneCurve = true;
+    px::Image toned = shoot();
+    EXPECT_TRUE(near(toned.pixel(dimX, 480), {0.1f, 0.2f, 0.4f, 1}))
+        << describe(toned.pixel(dimX, 480));
+    EXPECT_TRUE(near(toned.pixel(greyX, 480), {0.25f, 0.25f, 0.25f, 1}))
+        << describe(toned.pixel(greyX, 480));
+    // Lit past white the window keeps its hue: clipped, it was a pale yellow.
+    const px::Image::Pixel warm = toned.pixel(windowX, 480);
+    EXPECT_GT(warm.r, 245);
+    EXPECT_NEAR(float(warm.g) / float(warm.r), 0.6f, 0.03f) << describe(warm);
+    EXPECT_NEAR(float(warm.b) / float(warm.r), 0.2f, 0.03f) << describe(warm);
+
+    // A renderer told to keep the lighter look's colours draws them as lit, asked or not.
+    px::Renderer::current()->setToneCurve(false);
+    EXPECT_EQ(shoot().pixel(windowX, 480).g, 255);
+    px::Renderer::current()->setToneCurve(true);
+
+    // The exposure scales what is below the knee; a grey lit to exactly white is bent below it.
+    settings->exposure = 2.0f;
+    px::Image exposed = shoot();
+    EXPECT_TRUE(near(exposed.pixel(greyX, 480), {0.5f, 0.5f, 0.5f, 1}))
+        << describe(exposed.pixel(greyX, 480));
+    settings->exposure = 4.0f;
+    exposed = shoot();
+    const px::Image::Pixel white = exposed.pixel(greyX, 480);
+    EXPECT_GT(white.r, 220);
+    EXPECT_LT(white.r, 245) << describe(white);
+}
+
+TEST_F(Pictures, AShinyPipeCatchesAHighlightFromTheMainLightAndALampOnBothLooks) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Camera", {0, 0, -10})->backgroundColor = {0, 0, 0, 1};
+    world.createObject("Settings")->addBehaviour<px::RenderSettings>()->ambientColor = {0.1f, 0.1f,
+                                                                                        0.1f, 1};
+    px::MeshRenderer* pipe = addMesh(world, "Pipe", "meshes/cylinder", {0, 0, 0},
+                                     colour({0.4f, 0.4f, 0.4f, 1}), {3, 6, 3});
+    // The main light from the right, behind the camera; a lamp up and to the left of it.
+    px::Light* moon = addLight(world, "Moon", px::LightType::Directional, {0, 0, 0}, {0, -45, 0});
+    px::Light* lamp = addLight(world, "Lamp", px::LightType::Point, {-2, 1, -4}, {0, 0, 0}, 1.5f);
+    lamp->range = 12;
+    // The brightest pixel along the pipe's middle row.
+    auto peak = [&](float specular) {
+        px::Material m = colour({0.4f, 0.4f, 0.4f, 1});
+        m.specular = specular;
+        m.shininess = 24;
+        pipe->setMaterials({m});
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        EXPECT_TRUE(image) << error;
+        int best = 0;
+        for (int x = 100; image && x < 440; ++x)
+            best = std::max(best, brightness(image->pixel(x, 470)));
+        return best;
+    };
+    struct Case {
+        const char* what;
+        bool moonOn, lampOn, shadows;
+    };
+    const Case cases[] = {
+        {"main light, lighter look", true, false, false},
+        {"main light, standard look", true, false, true},
+        {"lamp, lighter look", false, true, false},
+        {"lamp, standard look", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        moon->setEnabled(c.moonOn);
+        lamp->setEnabled(c.lampOn);
+        px::Renderer::current()->setShadows(c.shadows);
+        ASSERT_EQ(px::Renderer::current()->shadows(), c.shadows);
+        const int matte = peak(0.0f), shiny = peak(1.0f);
+        EXPECT_GT(shiny, matte + 90) << matte << " against " << shiny;
+    }
+    px::Renderer::current()->setShadows(false);
+}
+
+TEST_F(Pictures, NoHighlightOfTheMainLightWhereACasterShadowsAShinyFloor) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    px::Camera* camera = addCamera(world, "Camera", {0, 10, -2}, {75, 0, 0});
+    camera->backgroundColor = {0, 0, 0, 1};
+    world.createObject("Settings")->addBehaviour<px::RenderSettings>()->ambientColor = {0.2f, 0.2f,
+                                                                                        0.2f, 1};
+    // The light falls towards the camera this time, so its highlight lies on the floor between
+    // the box's foot and the camera, where the box's shadow falls.
+    addLight(world, "Sun", px::LightType::Directional, {0, 0, 0}, {45, 180, 0}, 1.0f);
+    px::Material shiny = colour({0.3f, 0.3f, 0.3f, 1});
+    shiny.specular = 1.0f;
+    shiny.shininess = 8;
+    addMesh(world, "Floor", "meshes/box", {0, -0.1f, 0}, shiny, {12, 0.2f, 12});
+    px::MeshRenderer* caster = addMesh(world, "Caster", "meshes/box", {0, 2, 2},
+                                       colour({0.8f, 0.2f, 0.2f, 1}), {2, 0.4f, 2});
+    const glm::vec2 size{540, 960};
+    const glm::vec3 underShadow{0, 0, 0};
+    auto at = [&](glm::vec3 point) {
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        EXPECT_TRUE(image) << error;
+        glm::vec3 v = camera->worldToViewportPoint(point, size);
+        return image ? brightness(image->pixel(int(v.x), int(size.y) - 1 - int(v.y))) : 0;
+    };
+    px::Renderer::current()->setShadows(true);
+    const int shaded = at(underShadow);
+    caster->object()->setActive(false);
+    const int open = at(underShadow);
+    // In the open the floor shines well above its lit colour; in the shadow only the ambient.
+    EXPECT_GT(open, shaded * 3) << shaded << " against " << open;
+    EXPECT_LT(shaded, 3 * 255 * 0.3f * 0.2f + 12);
+    px::Renderer::current()->setShadows(false);
+}
+
+TEST_F(Pictures, AFarBrightLampKeepsTheColourTheFogLeavesItUnderTheToneCurve) {
+    ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
+    addCamera(world, "Camera", {0, 0, -10})->backgroundColor = {0, 0, 0, 1};
+    auto* settings = world.createObject("Settings")->addBehaviour<px::RenderSettings>();
+    settings->fog = true;
+    settings->fogColor = {0.05f, 0.08f, 0.12f, 1};
+    settings->fogStart = 0;
+    settings->fogEnd = 55.0f;  // four fifths of the lamp's light is lost in the fog at its face
+    // A floor's warm lamp far beyond the column, lit far past white.
+    px::Material lamp = colour({0, 0, 0, 1}, px::BlendMode::Opaque, false);
+    lamp.emission = {3.0f, 2.4f, 1.4f, 1};
+    addMesh(world, "Lamp", "meshes/box", {0, 0, 40}, lamp, glm::vec3(12));
+    auto centre = [&] {
+        std::string error;
+        std::optional<px::Image> image = px::Screenshot::capture(world, error);
+        EXPECT_TRUE(image) << error;
+        return image ? image->pixel(270, 480) : px::Image::Pixel{};
+    };
+    const px::Image::Pixel plain = centre();
+    settings->toneCurve = true;
+    const px::Image::Pixel toned = centre();
+    // Bent before the fog it would come out a grey speck (about 60, 50, 40).
+    EXPECT_NEAR(toned.r, plain.r, 4) << describe(plain) << " / " << describe(toned);
+    EXPECT_NEAR(toned.g, plain.g, 4) << describe(plain) << " / " << describe(toned);
+    EXPECT_NEAR(toned.b, plain.b, 4) << describe(plain) << " / " << describe(toned);
+    EXPECT_GT(int(toned.r) - int(toned.b), 40) << describe(toned);
+}
