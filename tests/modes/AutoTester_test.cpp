@@ -1,6 +1,6 @@
 // The auto-play tester: when it taps, when it holds back for a burning or laser pipe in its
-// volume, what it does after a win with no win panel on screen, and that it leaves the bus
-// clean when it goes.
+// volume, what it does after a win with and without a win panel on screen, and that it leaves the
+// bus clean when it goes.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,6 +25,7 @@ protected:
     std::vector<int> downs;
     std::vector<int> ups;
     std::vector<int> fallingSteps;  // steps at whose end the hero was on his way down
+    std::vector<int> wins;          // steps at which the hero reached a level's end
     int steps = 0;
 
     ClassAutoTester* bot() const {
@@ -35,24 +36,29 @@ protected:
         for (int i = 0; i < fixedSteps; ++i) {
             const uint64_t down = posts(ClassSensorTouch::EVENT_TAP_DOWN);
             const uint64_t up = posts(ClassSensorTouch::EVENT_TAP_UP);
+            const uint64_t won = posts(ClassEventsName::HERO_TOUCH_JUMPER);
             step(1);
             ++steps;
             if (posts(ClassSensorTouch::EVENT_TAP_DOWN) > down)
                 downs.push_back(steps);
             if (posts(ClassSensorTouch::EVENT_TAP_UP) > up)
                 ups.push_back(steps);
+            if (posts(ClassEventsName::HERO_TOUCH_JUMPER) > won)
+                wins.push_back(steps);
             const ClassHeroGameAnimations* h = manager->hero.get();
             const ClassPositionController* p = h ? h->positionController.get() : nullptr;
             if (p && p->cours == -1)
                 fallingSteps.push_back(steps);
         }
     }
-    bool fellBetween(int from, int to) const {
-        for (int s : fallingSteps)
+    static bool anyBetween(const std::vector<int>& at, int from, int to) {
+        for (int s : at)
             if (s >= from && s < to)
                 return true;
         return false;
     }
+    bool fellBetween(int from, int to) const { return anyBetween(fallingSteps, from, to); }
+    bool wonBetween(int from, int to) const { return anyBetween(wins, from, to); }
 };
 
 TEST_F(AutoTester, TakesTheHeroTapsAndHoldsForItsTimes) {
@@ -67,17 +73,23 @@ TEST_F(AutoTester, TakesTheHeroTapsAndHoldsForItsTimes) {
     EXPECT_EQ(bot()->object()->parent(), hero->trigger->object()) << "it rides in his hands";
     play(1200);
     ASSERT_GE(downs.size(), 3u);
+    int falls = 0;
     EXPECT_NEAR(downs[0],
                 ClassAutoTester::kStepsBeforeFirstTake + ClassAutoTester::kStepsBeforeFirstTap, 1);
     for (size_t i = 0; i < ups.size() && i < downs.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_GE(ups[i] - downs[i], ClassAutoTester::kMinHoldSteps);
         EXPECT_LT(ups[i] - downs[i], ClassAutoTester::kMaxHoldSteps);
-        // Up the tower the next press waits for the top of the throw.
-        if (i + 1 < downs.size()) {
-            EXPECT_TRUE(fellBetween(ups[i], downs[i + 1]));
+        // Up the tower the next press waits for the top of the throw, or, for a hero who does
+        // not fall, for longer than any throw takes; after a win the tester takes the hero anew
+        // and its first press comes by its own count instead.
+        if (i + 1 < downs.size() && !wonBetween(ups[i], downs[i + 1])) {
+            const bool fell = fellBetween(ups[i], downs[i + 1]);
+            falls += fell ? 1 : 0;
+            EXPECT_TRUE(fell || downs[i + 1] - ups[i] >= ClassAutoTester::kMaxFallWaitSteps);
         }
     }
+    EXPECT_GE(falls, 3) << "the first level's throws each wait for the fall";
 }
 
 TEST_F(AutoTester, DownTheTowerItWaitsSomeStepsInsteadOfTheFall) {
@@ -108,23 +120,46 @@ TEST_F(AutoTester, AHeroWhoNeverFallsIsGrabbedAgainAfterAWhile) {
     EXPECT_GE(downs[1] - ups[0], ClassAutoTester::kMaxFallWaitSteps);
 }
 
-// After a win the level scene goes on by itself while it has no win panel: the tester presses
-// nothing (a press would skip a level), then rides the hero again on the next level.
-TEST_F(AutoTester, AfterAWinWithoutAWinPanelItPressesNothingAndRidesAgain) {
+// After a win the tester presses next on the win panel, as the player would, and the level
+// scene waits for that press. A scene without a win panel goes on by itself: then the tester
+// presses nothing (a press would skip a level). Either way it rides the hero again one level on.
+struct WinCase {
+    const char* name;
+    bool withPanel;
+};
+
+class AutoTesterAfterAWin : public AutoTester, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(AutoTesterAfterAWin, GoesOneLevelOnAndRidesAgain) {
     startAt(0);
+    if (!GetParam().withPanel)
+        module->prefPanelWin = px::AssetRef{};
     ASSERT_TRUE(ClassAutoTester::setOn(*manager, true));
-    for (int i = 0; i < 6000 && posts(ClassEventsName::HERO_TOUCH_JUMPER) == 0; ++i)
+    for (int i = 0; i < 6000 && wins.empty(); ++i)
         play(1);
-    ASSERT_EQ(posts(ClassEventsName::HERO_TOUCH_JUMPER), 1u) << "the tester wins the first level";
-    const int won = steps;
-    play(ClassAutoTester::kStepsBeforeWinPanel + ClassAutoTester::kStepsBeforeRideAgain +
-         ClassAutoTester::kStepsBeforeFirstTap + 40);
-    EXPECT_TRUE(logged("ClassAutoTester pressNextOnWinPanel panel=none shown"));
+    ASSERT_EQ(wins.size(), 1u) << "the tester wins the first level";
+    const int won = wins[0];
+    play(ClassAutoTester::kStepsBeforeWinPanel - 1);
+    EXPECT_EQ(module->isPanelWinShown(), GetParam().withPanel);
+    if (GetParam().withPanel) {
+        EXPECT_EQ(module->curLevel, 0) << "the next level waits for the panel's press";
+    }
+    play(ClassAutoTester::kStepsBeforeRideAgain + ClassAutoTester::kStepsBeforeFirstTap + 40);
+    EXPECT_FALSE(module->isPanelWinShown());
+    EXPECT_EQ(logged("ClassAutoTester pressNextOnWinPanel panel=none shown"),
+              !GetParam().withPanel);
     EXPECT_EQ(module->curLevel, 1) << "one level on, not two";
     EXPECT_EQ(bot()->riddenHero(), manager->hero.get());
     EXPECT_GT(downs.back(),
               won + ClassAutoTester::kStepsBeforeWinPanel + ClassAutoTester::kStepsBeforeRideAgain);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, AutoTesterAfterAWin,
+                         ::testing::Values(WinCase{"WithTheWinPanel", true},
+                                           WinCase{"WithoutAWinPanel", false}),
+                         [](const ::testing::TestParamInfo<WinCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AutoTester, GoesWithAllItsSubscriptions) {
     startAt(0);
