@@ -1,6 +1,6 @@
 // The solver and its solutions: a level is won by a search over the finger's timings, the run it
 // writes wins again from a cold start of the program, and the stored solutions of levels of
-// several houses still win.
+// several houses still win and go on to the next level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +16,17 @@
 
 namespace {
 const std::string kProgram = PX_TEST_BINARY_DIR "/pylonix";
+
+// The frame of a replay's last line: the press of the win panel's next.
+uint64_t lastFrame(const std::string& replay) {
+    std::ifstream in(replay);
+    uint64_t last = 0;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#')
+            last = std::stoull(line);
+    return last;
 }
+}  // namespace
 
 // The first level, the game's smallest tower: a few throws from its start pipe to the jumper.
 TEST(LevelSolver, WinsALevelAndItsReplayWinsAgain) {
@@ -38,6 +48,7 @@ TEST(LevelSolver, WinsALevelAndItsReplayWinsAgain) {
         ClassReplayCheck::play(kProgram, "AllLevels", 0, 1, found.frames + 60, options.replayPath);
     EXPECT_TRUE(again.won) << again.why;
     EXPECT_EQ(again.wins, 1u);
+    EXPECT_EQ(again.levelAtEnd, 1) << "the win panel's next was pressed: the next level began";
 }
 
 // A search that cannot begin says why and writes nothing.
@@ -59,19 +70,20 @@ struct StoredSolution {
 
 class StoredSolutions : public ::testing::TestWithParam<StoredSolution> {};
 
-TEST_P(StoredSolutions, ReplayToAWin) {
+TEST_P(StoredSolutions, ReplayToAWinAndTheNextLevel) {
     const StoredSolution s = GetParam();
     const std::string replay = PX_TEST_SOURCE_DIR "/tests/fixtures/replays/solutions/" +
                                ClassBalanceRun::solutionName(s.level);
     ASSERT_TRUE(std::filesystem::exists(replay)) << replay;
-    ClassReplayCheck::Run run =
-        ClassReplayCheck::play(kProgram, "AllLevels", s.level - 1, 1, 3000, replay);
+    ClassReplayCheck::Run run = ClassReplayCheck::play(kProgram, "AllLevels", s.level - 1, 1,
+                                                       lastFrame(replay) + 120, replay);
     EXPECT_TRUE(run.won) << "level " << s.level << " of house " << s.house << ": " << run.why;
+    EXPECT_EQ(run.levelAtEnd, s.level) << "the win panel's next began the next level";
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeHouses, StoredSolutions,
-                         ::testing::Values(StoredSolution{5, 1}, StoredSolution{13, 2},
-                                           StoredSolution{28, 3}),
+                         ::testing::Values(StoredSolution{5, 1}, StoredSolution{45, 5},
+                                           StoredSolution{95, 10}),
                          [](const ::testing::TestParamInfo<StoredSolution>& info) {
                              return "Level" + std::to_string(info.param.level);
                          });

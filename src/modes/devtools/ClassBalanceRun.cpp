@@ -305,9 +305,12 @@ bool ClassBalanceRun::run(const Options& options, std::vector<Row>& rows, std::s
     const int jobs =
         options.jobs > 0 ? options.jobs : std::max(1, int(std::thread::hardware_concurrency()));
     const int total = options.last - options.first + 1;
+    // Taken from the back: the last level of the range first. The later houses' towers are the
+    // tallest and take the longest to solve; begun first, they do not leave the run waiting on
+    // them at its end while the other cores stand idle.
     std::vector<int> pending;
-    for (int level = options.last - 1; level >= options.first - 1; --level)
-        pending.push_back(level);                  // taken from the back: the first level first
+    for (int level = options.first - 1; level <= options.last - 1; ++level)
+        pending.push_back(level);
     std::map<pid_t, std::pair<int, int>> running;  // process -> level, pipe
     int done = 0;
     while (!pending.empty() || !running.empty()) {

@@ -37,7 +37,7 @@ public:
         int tries = 10;
         std::string out = "balance";
         int jobs = 0;  // 0: one per core
-        double solverSeconds = 300.0;
+        double solverSeconds = 600.0;
         uint64_t testerFrames = 7200;  // two minutes of play for each try
         std::string program;           // the game program that replays the solutions
     };

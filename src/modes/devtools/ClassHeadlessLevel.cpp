@@ -10,6 +10,7 @@
 #include "hero/ClassHeroControlManager.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassRocketController.h"
+#include "modes/ClassLevelModeModule.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/PlayArea.h"
@@ -115,6 +116,16 @@ bool ClassHeadlessLevel::introWaitsForTap() const {
     const ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
     const ClassLevelPlayer* player = manager ? manager->currentPlayer.get() : nullptr;
     return player && dynamic_cast<ClassBaseLevelIntro*>(player->currentFragment()) != nullptr;
+}
+
+bool ClassHeadlessLevel::winPanelShown() const {
+    const ClassLevelModeModule* module = ClassLevelModeModule::LevelModeModule;
+    return module && module->isPanelWinShown();
+}
+
+int ClassHeadlessLevel::levelNow() const {
+    const ClassLevelModeModule* module = ClassLevelModeModule::LevelModeModule;
+    return module ? module->curLevel : -1;
 }
 
 ClassHeroGameAnimations* ClassHeadlessLevel::hero() const {

@@ -49,6 +49,10 @@ public:
     // Levels won since the start: jumpers reached and houses won by their lever.
     uint64_t wins() const;
     uint64_t deaths() const;
+    // The level's win panel is on screen and takes a press of its next.
+    bool winPanelShown() const;
+    // The level the scene plays now, counted from 0: one more once the next level has begun.
+    int levelNow() const;
     // The hero is about to die, has died, or is not there at all.
     bool heroLost() const;
     // The hero hangs on something (his body is held still): after a press, a grab.

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "modes/devtools/ClassHeadlessLevel.h"
@@ -42,6 +43,7 @@ struct Try {
     int hold = 0;
     int swipe = 0;  // the press drags up the screen: an armed hero fires a rocket
     int kind = Lost;
+    int heldAtLift = 0;     // the hero hung on a pipe when the finger lifted
     float progress = 0.0f;  // where the hold kept the hero
     float apex = 0.0f;      // the highest point of the flight after it
 };
@@ -151,6 +153,8 @@ private:
     ClassHeadlessLevel level_;
     uint64_t winsBefore_ = 0;
     std::vector<float> startProgress_;  // where each throw of this run began
+    bool fingerDown_ = false;
+    float fingerY_ = ClassHeadlessLevel::kFingerY;
 
     bool timeLeft() const { return Clock::now() < deadline_; }
 
@@ -178,20 +182,23 @@ private:
 
     bool won() const { return level_.wins() > winsBefore_; }
 
-    // The level is won in this process: the run so far is the solution.
+    // The level is won in this process: the run so far is the solution. The level waits for
+    // the win panel's next after a win, so the solution presses it as the player would, and its
+    // replay goes on to the next level's start.
     void claimWin(int throws) {
         int expected = 0;
         if (!shared_.claimed.compare_exchange_strong(expected, 1))
             return;
         shared_.fixedSteps = level_.fixedSteps();
-        shared_.frames = level_.frames();
         shared_.throws = throws;
+        pressNextOnWinPanel();
+        shared_.frames = level_.frames();
         const std::string comment =
             "Level " + std::to_string(options_.level + 1) + " of the scene " + options_.scene +
             " won from its start by the solver (seed " + std::to_string(options_.seed) +
             ", 60 frames a second, " + std::to_string(throws) +
-            " throws). Play it with:\n  pylonix --headless --scene " + options_.scene +
-            " --level " + std::to_string(options_.level + 1) + " --seed " +
+            " throws), then the win panel's next. Play it with:\n  pylonix --headless --scene " +
+            options_.scene + " --level " + std::to_string(options_.level + 1) + " --seed " +
             std::to_string(options_.seed) + " --frames " + std::to_string(level_.frames() + 60) +
             " --replay THIS_FILE";
         std::string why;
@@ -200,23 +207,49 @@ private:
             note(why);
     }
 
+    // The finger lifts from the winning grab, the panel comes and comes to rest, a tap on it,
+    // and the next level begins. A scene without the panel goes on by itself.
+    void pressNextOnWinPanel() {
+        if (fingerDown_)
+            level_.release(fingerY_);
+        fingerDown_ = false;
+        for (int i = 0; i < ClassLevelSolver::kWinPanelWaitFrames && !level_.winPanelShown(); ++i)
+            level_.frame();
+        if (!level_.winPanelShown())
+            return;
+        for (int i = 0; i < ClassLevelSolver::kWinPanelRestFrames; ++i)
+            level_.frame();
+        level_.press();
+        for (int i = 0; i < ClassLevelSolver::kTapFrames; ++i)
+            level_.frame();
+        level_.release();
+        for (int i = 0;
+             i < ClassLevelSolver::kNextLevelFrames && level_.levelNow() == options_.level; ++i)
+            level_.frame();
+    }
+
     // The finger of one try: down, held (dragged up the screen for a swipe), then lifted. The
     // same for a try and for the choice that follows it, so both play the same. stop is asked
     // after every frame of the hold; true ends it early with the finger still down.
     bool pressAndHold(int hold, bool swipe, const std::function<bool()>& stop) {
-        level_.press(swipe ? kSwipeFromY : ClassHeadlessLevel::kFingerY);
+        fingerY_ = swipe ? kSwipeFromY : ClassHeadlessLevel::kFingerY;
+        level_.press(fingerY_);
+        fingerDown_ = true;
         for (int i = 0; i < hold; ++i) {
             level_.frame();
             if (stop && stop())
                 return false;
-            if (swipe && i < int(std::size(kSwipeYs)))
-                level_.move(kSwipeYs[size_t(i)]);
+            if (swipe && i < int(std::size(kSwipeYs))) {
+                fingerY_ = kSwipeYs[size_t(i)];
+                level_.move(fingerY_);
+            }
         }
         return true;
     }
 
     void lift(bool swipe) {
         level_.release(swipe ? kSwipeYs[std::size(kSwipeYs) - 1] : ClassHeadlessLevel::kFingerY);
+        fingerDown_ = false;
     }
 
     // In a copy at the throw's start, waited already: press, hold, lift, watch the flight.
@@ -238,6 +271,7 @@ private:
         if (!held)
             return t;
         const bool holding = level_.heroHeld();
+        t.heldAtLift = holding;
         t.progress = level_.progress();
         t.apex = t.progress;
         lift(swipe);
@@ -274,12 +308,17 @@ private:
                 break;
             if ((wait - 1) % ClassLevelSolver::kWaitStepFrames != 0)
                 continue;
-            // A swipe only where it can fire: the hero carries the bazooka.
-            const bool armed = level_.heroArmed();
-            for (int k = 0; k < int(std::size(ClassLevelSolver::kHoldFrames)) + (armed ? 1 : 0);
-                 ++k) {
-                const bool swipe = k == int(std::size(ClassLevelSolver::kHoldFrames));
-                const int hold = swipe ? kSwipeHoldFrames : ClassLevelSolver::kHoldFrames[k];
+            // The holds to try here: the usual ones; longer ones when the longest of those
+            // held the hero and the lift then lost him (the pipe above him burned or shone, and
+            // a longer hold waits it out); a swipe where it can fire, the hero armed.
+            std::vector<std::pair<int, bool>> holds;
+            for (int hold : ClassLevelSolver::kHoldFrames)
+                holds.emplace_back(hold, false);
+            if (level_.heroArmed())
+                holds.emplace_back(kSwipeHoldFrames, true);
+            for (size_t k = 0; k < holds.size(); ++k) {
+                const int hold = holds[k].first;
+                const bool swipe = holds[k].second;
                 std::vector<char> bytes;
                 inChild(
                     [&](int out) {
@@ -295,6 +334,13 @@ private:
                 writeAll(fd, &t, sizeof t);
                 if (t.kind == Try::Won)
                     return 0;
+                const bool longestUsual =
+                    !swipe &&
+                    hold ==
+                        ClassLevelSolver::kHoldFrames[std::size(ClassLevelSolver::kHoldFrames) - 1];
+                if (longestUsual && t.kind == Try::Lost && t.heldAtLift)
+                    for (int longer : ClassLevelSolver::kLongHoldFrames)
+                        holds.emplace_back(longer, false);
             }
         }
         return 0;
@@ -322,6 +368,15 @@ private:
             if (int(choices.size()) >= count)
                 break;
         }
+        // A grab that holds nothing but throws the hero higher than a throw of his own would (a
+        // spring's) is a way past a run of pipes no grab survives: the last choice, the highest.
+        const Try* thrown = nullptr;
+        for (const Try& t : tries)
+            if (t.kind == Try::Loose && t.apex - t.progress > ClassLevelSolver::kThrownRise &&
+                (!thrown || t.apex > thrown->apex))
+                thrown = &t;
+        if (thrown)
+            choices.push_back(*thrown);
         return choices;
     }
 

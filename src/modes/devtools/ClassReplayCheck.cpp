@@ -102,6 +102,8 @@ ClassReplayCheck::Run ClassReplayCheck::play(const std::string& program, const s
                count(events, ClassEventsName::HOUSE_WIN);
     const nlohmann::json& deaths = r["deaths"];
     run.deaths = deaths.is_object() ? deaths.value("count", uint64_t(0)) : 0;
+    const nlohmann::json& levelNow = r["curLevel"];
+    run.levelAtEnd = levelNow.is_number_integer() ? levelNow.get<int>() : -1;
     run.won = run.wins > 0 && run.deaths == 0;
     if (!run.won)
         run.why = "the replay won " + std::to_string(run.wins) + " and died " +

@@ -11,7 +11,8 @@ public:
         bool won = false;
         uint64_t wins = 0;
         uint64_t deaths = 0;
-        std::string why;  // what went wrong when it did not win
+        int levelAtEnd = -1;  // the level the scene played when the run ended, counted from 0
+        std::string why;      // what went wrong when it did not win
     };
 
     // program: the game's executable; level counted from 0; frames: how long to play.
