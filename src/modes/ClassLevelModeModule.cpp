@@ -1,5 +1,8 @@
 #include "modes/ClassLevelModeModule.h"
 
+#include "modes/devtools/ClassAutoTester.h"
+#include "platform/scene/AppConfig.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -163,8 +166,10 @@ void ClassLevelModeModule::chooseLevel() {
         curHouse = collection->numCurGroup;
     } else {
         // Held within the game before its house is looked up: a stored number out of range
-        // (a damaged or hand-edited store) still finds a house.
-        curLevel = std::clamp(ClassSharePrefs::LevelSelected(), 0, lastLevel);
+        // (a damaged or hand-edited store) still finds a house. A level asked for on the command
+        // line (a recorded run of one level) comes before the stored one.
+        const int asked = px::AppConfig::current().startLevel;
+        curLevel = std::clamp(asked >= 0 ? asked : ClassSharePrefs::LevelSelected(), 0, lastLevel);
         curHouse = collection ? collection->getNumGroupByLevel(curLevel) : 1;
     }
     curLevel = std::clamp(curLevel, 0, lastLevel);
@@ -191,6 +196,8 @@ px::Routine ClassLevelModeModule::startAfterStep() {
         isPedistalExist = true;
     showHeightBarLevels(curLevel, curLevel + 1);
     ClassHeroGameAnimations* newHero = manager->activate(curLevel, curHouse, isPedistalExist);
+    if (px::AppConfig::current().autoplay)
+        ClassAutoTester::setOn(*manager, true);
     if (!isMainMenuMode)
         manager->playPlayer();
     holdFirstPipe(newHero);
@@ -604,6 +611,16 @@ void ClassLevelModeModule::showPanelWin() {
     }
     panelWin_ = panel;
     panel->show({this, &ClassLevelModeModule::pressNextOnPanelWin}, curLevel + 1, hero());
+}
+
+bool ClassLevelModeModule::isPanelWinShown() const {
+    const ClassPanelWinRunnerCheckpoints* panel = panelWin_.get();
+    return panel && !panel->isHiding() && panel->object()->activeInHierarchy();
+}
+
+void ClassLevelModeModule::pressNextLevelOnPanelWin() {
+    if (isPanelWinShown())
+        panelWin_->pressNextLevel();
 }
 
 void ClassLevelModeModule::pressNextOnPanelWin() {

@@ -103,6 +103,11 @@ public:
     void PANEL_CONTINUE_DONT_ALLOW(px::Behaviour* arg);
     void PANEL_CONTINUE_HIDED(px::Behaviour* arg);
 
+    // The win panel while it waits for its next button; the auto-play tester presses it as the
+    // player does.
+    bool isPanelWinShown() const;
+    void pressNextLevelOnPanelWin();
+
 private:
     px::Routine startAfterStep();
     px::Routine flyStars(px::Handle<ClassStarFlyToAll> star);

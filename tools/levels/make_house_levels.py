@@ -126,10 +126,13 @@ HOUSES = []
 h = House(4, "The fourth house: red-black pipes red longer and black shorter, beside red pipes and "
           "lasers; saws and bombs on the concrete pipes.",
           {"maxContunousSizeFatalTrubs": 8, "timeRed": 0.6, "timeBlack": 0.9, "koefSpeedPila": 1.1},
-          [concrete(), red_black((2, 4)), red((3, 5)), laser((4, 7)), glass((5, 8)), spring((8, 11), 5)],
+          [concrete(), red_black((2, 4)), red((3, 5)), laser((4, 7)), fire((7, 10), 4), glass((5, 8)),
+           spring((8, 11), 5)],
           [item("saw", (4, 6), (7, 11)), item("bomb", (5, 8), (8, 12))],
           [0, -45, 0, -45, -45, 0, -45, 0, -45, 0], bonus=40)
-h.level(160, "Red-black pipes come between the red ones.", "introRotateHalf", "finalePause")
+H4_NO_FIRE = [concrete(), red_black((2, 4)), red((3, 5)), laser((4, 7)), glass((5, 8)), spring((8, 11), 5)]
+h.level(160, "Red-black pipes come between the red ones; no fire yet.", "introRotateHalf", "finalePause",
+        kinds=H4_NO_FIRE)
 h.level(170, "Ceilings close the climb: the hero carries a bazooka and a swipe breaks them.",
         "introCamMoveToHero", "finaleNlo",
         items=[item("ceiling", (8, 12), (13, 17), 3), item("saw", (4, 6), (7, 11))])
@@ -167,35 +170,35 @@ HOUSES.append(h)
 # House 5: fire burns quicker and lifts run between lasers; saws beside the fire run short.
 h = House(5, "The fifth house: quicker fire, lifts that end on lasers and red pipes, saws and fire "
           "shields beside the fire.",
-          {"maxContunousSizeFatalTrubs": 8, "speedAnimFire": 1.35, "isBetonMove": True, "stepMoveBeton": 7,
+          {"maxContunousSizeFatalTrubs": 8, "speedAnimFire": 1.1, "isBetonMove": True, "stepMoveBeton": 7,
            "speedMoveBeton": 0.018, "isAllowMoveBetonWithLazer": True, "timeRed": 0.6, "timeBlack": 0.9,
            "koefSpeedPila": 1.15, "fireLenghtPilahtWay": 0.4},
-          [concrete(), fire((4, 6), 10), laser((2, 4)), red((3, 5)), glass((5, 8)), spring((8, 11), 5)],
+          [concrete(), fire((8, 12), 2), laser((4, 7)), red((3, 5)), glass((5, 8)), spring((8, 11), 5)],
           [item("shell_fire", (3, 5), (8, 12), 3), item("saw", (4, 6), (7, 11))],
           [0, 0, -45, -45, 0, -45, 0, -45, -45, 0], bonus=48)
 h.level(180, "Fire beside lasers and red pipes, lifts between them.", "introTrackView", "finaleBow")
 h.level(190, "Bombs on the lifts.", "introRotateAround", "finaleNlo",
         items=[item("shell_fire", (3, 5), (8, 12), 3), item("bomb", (4, 7), (7, 11))])
 h.level(200, "Red-black pipes join the fire.", "introHeroStayDown", "finalePause",
-        kinds=[concrete(), fire((4, 6), 10), red_black((3, 5)), laser((3, 6)), glass((5, 8))])
+        kinds=[concrete(), fire((6, 9), 5), red_black((3, 5)), laser((3, 6)), glass((5, 8))])
 h.level(210, "Quicker lifts, helicopters to ride over the fire.", "introSwingView", "finaleRoofLights",
         speedMoveBeton=0.02,
         items=[item("shell_fire", (3, 5), (8, 12), 3), item("helicopter", (6, 9), (12, 16), 2)])
 h.level(220, "Ceilings over the fire.", "introRotateHalf", "finaleBow", maxContunousSizeFatalTrubs=9,
         items=[item("ceiling", (8, 12), (12, 16), 3), item("shell_fire", (3, 5), (9, 13), 3)])
-h.level(230, "More fire, quicker.", "introCamMoveToHero", "finalePause", speedAnimFire=1.45,
-        kinds=[concrete(), fire((3, 5), 14), laser((3, 5)), red((3, 5)), glass((4, 7)), spring((8, 11), 5)])
+h.level(230, "More fire, quicker.", "introCamMoveToHero", "finalePause", speedAnimFire=1.3,
+        kinds=[concrete(), fire((6, 9), 6), laser((3, 5)), red((3, 5)), glass((4, 7)), spring((8, 11), 5)])
 h.level(240, "Saws, bombs and fire shields among lasers and lifts.", "introTrackView", "finaleNlo",
         maxContunousSizeFatalTrubs=9,
         items=[item("saw", (4, 6), (7, 11)), item("bomb", (5, 8), (8, 12)), item("shell_fire", (3, 5), (10, 14), 3)])
 h.level(200, "The bonus tower: long concrete pipes with cockroaches and their stars, springs, cold red "
-        "pipes, a little fire.", "introHeroStayDownCamUp", "finaleRoofLights",
-        kinds=[concrete(), spring((4, 6), 10), fire((7, 10), 4), red((4, 6)), long_concrete((3, 5))],
+        "pipes.", "introHeroStayDownCamUp", "finaleRoofLights",
+        kinds=[concrete(), spring((4, 6), 10), red((4, 6)), long_concrete((3, 5))],
         items=[TARAKAN, item("magnet", (4, 7), (9, 13), 3)], isRedToSafe=True, isBetonMove=False,
         maxContunousSizeFatalTrubs=6)
 h.level(260, "Every kind; the fire at its quickest yet.", "introRotateAround", "finaleBow",
         maxContunousSizeFatalTrubs=10, speedAnimFire=1.5,
-        kinds=[concrete(), fire((4, 6), 12), red_black((3, 5)), laser((3, 5)), red((3, 6)), glass((4, 7)),
+        kinds=[concrete(), fire((5, 8), 8), red_black((3, 5)), laser((3, 5)), red((3, 6)), glass((4, 7)),
                spring((7, 10), 6)],
         items=[item("shell_fire", (3, 5), (8, 12), 3), item("saw", (4, 6), (7, 11)), item("shell", (6, 9), (12, 16), 2), KIT])
 h.level(270, "The last tower of the house: fire, lasers and lifts to the roof lever.", "introSwingView",
@@ -209,8 +212,8 @@ h = House(6, "The sixth house: shorter concrete pipes, much glass that breaks be
           "and red-black pipes; magnets and helicopters to cross.",
           {"maxContunousSizeFatalTrubs": 9, "timeRed": 0.6, "timeBlack": 0.85, "kStekloTarakanSpeed": 1.3,
            "koefSpeedPila": 1.2, "speedAnimFire": 1.4},
-          [concrete((3, 4)), glass((2, 4)), laser((2, 4)), red_black((3, 5)), red((3, 5)), long_concrete(),
-           spring((8, 11), 5)],
+          [concrete((3, 4)), glass((3, 5)), laser((2, 4)), red_black((3, 5)), red((3, 5)), fire((5, 8), 6),
+           long_concrete(), spring((8, 11), 5)],
           [TARAKAN, item("magnet", (4, 7), (9, 13), 3), item("saw", (5, 8), (8, 12))],
           [0, -45, -45, 0, 0, -45, 0, -45, 0, 0], bonus=56)
 h.level(200, "Glass between lasers.", "introSwingView", "finaleNlo")
@@ -221,7 +224,8 @@ h.level(220, "Red pipes beside the glass, hand shields.", "introRotateHalf", "fi
         items=[TARAKAN, item("shell", (4, 6), (10, 14), 3), item("saw", (5, 8), (8, 12))])
 h.level(230, "Lifts between lasers and glass.", "introTrackView", "finalePause", isBetonMove=True,
         stepMoveBeton=6, speedMoveBeton=0.018, isAllowMoveBetonWithLazer=True,
-        kinds=[concrete((3, 5)), glass((2, 4)), laser((3, 5)), red((3, 5)), long_concrete(), spring((8, 11), 5)])
+        kinds=[concrete((3, 5)), glass((2, 4)), laser((3, 5)), red((3, 5)), fire((5, 8), 6), long_concrete(),
+               spring((8, 11), 5)])
 h.level(240, "Fire below the glass.", "introCamMoveToHero", "finaleNlo", maxContunousSizeFatalTrubs=10,
         kinds=[concrete((3, 4)), glass((2, 4)), fire((4, 6), 10), red_black((3, 5)), long_concrete()],
         items=[TARAKAN, item("shell_fire", (3, 5), (8, 12), 3)])
@@ -253,7 +257,8 @@ h = House(7, "The seventh house: strong springs between fatal runs, ceilings to 
           "bazooka, bombs and quicker saws.",
           {"maxContunousSizeFatalTrubs": 9, "forcePruzhina": 4600, "timeRed": 0.65, "timeBlack": 0.85,
            "koefSpeedPila": 1.25, "speedAnimFire": 1.4, "zazorF": 2.3},
-          [concrete((3, 4)), spring((4, 7), 10), red((2, 4)), laser((2, 4)), red_black((3, 5)), glass((5, 8))],
+          [concrete((3, 4)), spring((4, 7), 10), red((2, 4)), laser((2, 4)), red_black((3, 5)), fire((5, 8), 7),
+           glass((5, 8))],
           [item("ceiling", (8, 12), (12, 16), 3), item("bomb", (4, 7), (7, 11)), item("saw", (5, 8), (8, 12))],
           [0, -45, 0, 0, -45, -45, 0, -45, 0, 0], bonus=66)
 h.level(220, "Springs and ceilings.", "introHeroStayDown", "finaleRoofLights")
@@ -292,9 +297,10 @@ HOUSES.append(h)
 h = House(8, "The eighth house: lasers close together, quicker lifts between them, fewer shields; "
           "bombs and saws on the lifts.",
           {"maxContunousSizeFatalTrubs": 10, "isBetonMove": True, "stepMoveBeton": 5, "speedMoveBeton": 0.02,
-           "isAllowMoveBetonWithLazer": True, "timeRed": 0.65, "timeBlack": 0.8, "koefSpeedPila": 1.3,
+           "isAllowMoveBetonWithLazer": True, "timeRed": 0.7, "timeBlack": 0.75, "koefSpeedPila": 1.3,
            "speedAnimFire": 1.45, "zazorF": 2.2},
-          [concrete((3, 5)), laser((2, 4)), red((2, 4)), red_black((3, 5)), glass((5, 8)), spring((8, 11), 5)],
+          [concrete((3, 5)), laser((2, 4)), red((2, 4)), red_black((3, 5)), fire((3, 4), 14), glass((5, 8)),
+           spring((8, 11), 5)],
           [item("saw", (4, 6), (7, 11)), item("bomb", (4, 7), (7, 11)), item("shell", (6, 9), (14, 18), 2)],
           [0, 0, -45, 0, -45, -45, 0, -45, -45, 0], bonus=76)
 h.level(240, "Lasers close together.", "introRotateAround", "finaleNlo")
@@ -306,7 +312,8 @@ h.level(260, "Ceilings over the lasers.", "introHeroStayDown", "finalePause",
 h.level(270, "Quicker lifts, magnets.", "introSwingView", "finaleRoofLights", speedMoveBeton=0.022,
         items=[item("magnet", (4, 7), (10, 14), 2), item("saw", (4, 6), (7, 11)), item("bomb", (4, 7), (7, 11))])
 h.level(280, "Glass between the lasers.", "introRotateHalf", "finaleNlo",
-        kinds=[concrete((3, 5)), laser((2, 4)), glass((2, 4)), red_black((3, 5)), red((3, 5)), spring((8, 11), 5)])
+        kinds=[concrete((3, 5)), laser((2, 4)), glass((2, 4)), red_black((3, 5)), red((3, 5)), fire((3, 5), 10),
+               spring((8, 11), 5)])
 h.level(260, "The bonus tower: springs, helicopters and cold red pipes, a few lasers, cockroaches on the "
         "long pipes.", "introCamMoveToHero", "finaleBow", isRedToSafe=True, isBetonMove=False,
         maxContunousSizeFatalTrubs=6,
@@ -342,7 +349,7 @@ h.level(260, "Quick fire and red-black pipes.", "introCamMoveToHero", "finaleBow
 h.level(270, "Ceilings on the way.", "introSwingView", "finalePause",
         items=[item("ceiling", (8, 12), (12, 16), 3), item("saw", (4, 6), (6, 10)), item("shell_fire", (3, 5), (9, 13), 3)])
 h.level(280, "Glass in place of the red pipes.", "introRotateHalf", "finaleNlo",
-        kinds=[concrete((2, 5)), red_black((2, 4)), fire((4, 6), 12), laser((3, 5)), glass((2, 4)), spring((8, 11), 5)])
+        kinds=[concrete((2, 5)), red_black((2, 4)), fire((5, 8), 8), laser((3, 5)), glass((2, 4)), spring((8, 11), 5)])
 h.level(290, "Magnets and helicopters over the fire.", "introHeroStayDown", "finaleRoofLights",
         items=[item("magnet", (4, 7), (10, 14), 2), item("helicopter", (6, 9), (14, 18), 2), item("saw", (4, 6), (6, 10))])
 h.level(300, "Strong springs in the quick runs.", "introTrackView", "finaleBow", forcePruzhina=4800,
@@ -357,9 +364,11 @@ h.level(320, "Hand shields for the lasers, bombs on the lifts.", "introHeroStayD
 h.level(330, "Quicker lifts; a first-aid kit on the last pipe.", "introSwingView", "finaleRoofLights",
         speedMoveBeton=0.024,
         items=[item("saw", (4, 6), (6, 10)), item("bomb", (4, 7), (7, 11)), item("shell_fire", (3, 5), (9, 13), 3), KIT])
-h.level(340, "Every kind at the house's pace.", "introRotateHalf", "finaleBow", speedAnimFire=1.6,
-        items=[item("saw", (4, 6), (6, 10)), item("ceiling", (9, 13), (14, 18), 2), item("shell_fire", (3, 5), (9, 13), 3)])
-h.level(350, "The last tower of the house: the quick runs to the roof lever.", "introTrackView")
+h.level(340, "Every kind at the house's pace, quicker saws and bombs.", "introRotateHalf", "finaleBow",
+        speedAnimFire=1.6,
+        items=[item("saw", (4, 6), (6, 10)), item("bomb", (4, 7), (6, 10)), item("shell_fire", (3, 5), (9, 13), 3)])
+h.level(350, "The last tower of the house: the quick runs to the roof lever, its pipes standing still.",
+        "introTrackView", isBetonMove=False)
 HOUSES.append(h)
 
 FATAL_SIZE[0] = (3, 4)
@@ -368,7 +377,7 @@ FATAL_SIZE[0] = (3, 4)
 # climbs 400 units to the roof lever that wins the game.
 h = House(10, "The tenth house: every kind at its quickest, the longest towers, the items of all the "
           "houses.",
-          {"maxContunousSizeFatalTrubs": 10, "speedAnimFire": 1.6, "timeRed": 0.75, "timeBlack": 0.75,
+          {"maxContunousSizeFatalTrubs": 10, "speedAnimFire": 1.75, "timeRed": 0.75, "timeBlack": 0.75,
            "isBetonMove": True, "stepMoveBeton": 5, "speedMoveBeton": 0.024, "isAllowMoveBetonWithLazer": True,
            "koefSpeedPila": 1.5, "zazorF": 2.0, "forcePruzhina": 4800},
           [concrete((2, 4)), red_black((2, 4)), fire((3, 5), 16), laser((2, 4)), red((2, 4)), glass((4, 7)),
@@ -389,8 +398,10 @@ h.level(270, "The bonus tower: long concrete pipes with cockroaches, springs and
         items=[TARAKAN, item("helicopter", (5, 8), (10, 14), 3), item("magnet", (4, 7), (9, 13), 3)])
 h.level(320, "Helicopters over the fire.", "introSwingView", "finaleNlo",
         items=[item("helicopter", (6, 9), (14, 18), 2), item("saw", (4, 6), (6, 10)), item("shell_fire", (3, 5), (9, 13), 3)])
-h.level(330, "Strong springs among the quick runs.", "introRotateAround", "finaleBow", forcePruzhina=5000,
-        kinds=[concrete((2, 4)), red_black((2, 4)), spring((5, 8), 9), fire((4, 6), 14), laser((2, 4)), glass((4, 7))])
+h.level(330, "Strong springs among the quick runs, no ceilings over them.", "introRotateAround", "finaleBow",
+        forcePruzhina=5000,
+        kinds=[concrete((2, 4)), red_black((2, 4)), spring((5, 8), 9), fire((4, 6), 14), laser((2, 4)), glass((4, 7))],
+        items=[item("saw", (4, 6), (6, 10), size=4), item("bomb", (4, 7), (6, 10)), item("shell_fire", (3, 5), (9, 13), 3)])
 h.level(340, "Quicker lifts, a first-aid kit on the last pipe.", "introHeroStayDownCamUp", "finalePause",
         speedMoveBeton=0.026,
         items=[item("saw", (4, 6), (6, 10)), item("bomb", (4, 7), (6, 10)), item("shell_fire", (3, 5), (9, 13), 3), KIT])

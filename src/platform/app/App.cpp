@@ -147,8 +147,18 @@ int App::run(const AppConfig& config) {
     if (!settingsAreSound())
         return 1;
     // Headless runs and the level commands are for machines: no sound device is opened.
-    if (config.headless || !config.checkLevel.empty() || !config.generate.empty())
+    if (config.headless || config.balance || !config.checkLevel.empty() || !config.generate.empty())
         AudioEngine::setStartOutput(AudioOutput::None);
+    // --balance plays levels in processes of its own, each on the store it starts with in memory:
+    // the player's saved game is never opened.
+    if (config.balance) {
+        AppConfig::LevelCommand command = AppConfig::balanceCommand();
+        if (!command) {
+            std::cerr << "pylonix: this build has no balance tools\n";
+            return 1;
+        }
+        return command(config);
+    }
     // --check-level and --generate run one of the game's level commands instead of a scene.
     if (!config.checkLevel.empty() || !config.generate.empty()) {
         AppConfig::LevelCommand command = config.checkLevel.empty()

@@ -24,6 +24,32 @@ bool parseSize(const std::string& s, int& w, int& h) {
     h = int(b);
     return true;
 }
+
+// "A-B" or a single "A": levels counted from 1, within the game's hundred.
+bool parseLevelRange(const std::string& s, int& first, int& last) {
+    size_t dash = s.find('-');
+    uint64_t a, b;
+    if (dash == std::string::npos) {
+        if (!parseWhole(s, a))
+            return false;
+        b = a;
+    } else if (!parseWhole(s.substr(0, dash), a) || !parseWhole(s.substr(dash + 1), b)) {
+        return false;
+    }
+    if (a < 1 || b > 100 || a > b)
+        return false;
+    first = int(a);
+    last = int(b);
+    return true;
+}
+
+bool parseCount(const std::string& s, int& out, uint64_t lowest, uint64_t highest) {
+    uint64_t n;
+    if (!parseWhole(s, n) || n < lowest || n > highest)
+        return false;
+    out = int(n);
+    return true;
+}
 }  // namespace
 
 AppConfig& AppConfig::current() {
@@ -32,6 +58,11 @@ AppConfig& AppConfig::current() {
 }
 
 AppConfig::LevelCommand& AppConfig::checkLevelCommand() {
+    static LevelCommand command = nullptr;
+    return command;
+}
+
+AppConfig::LevelCommand& AppConfig::balanceCommand() {
     static LevelCommand command = nullptr;
     return command;
 }
@@ -74,6 +105,14 @@ std::string AppConfig::usage() {
            "  --replay FILE        play the input recorded in FILE\n"
            "  --report FILE        write a JSON report of the run at exit\n"
            "  --adverts MODE       local rewarded adverts: ok, fail, never or close-early\n"
+           "  --level N            the level scene starts at level N (1 to 100)\n"
+           "  --autoplay           the auto-play tester plays the level scene\n"
+           "  --balance            play and solve levels, write a table of them, then exit:\n"
+           "    --levels A-B       the levels (default 1-100)\n"
+           "    --tries N          the tester's tries of each level (default 10)\n"
+           "    --out DIR          the folder of the table, its plot and the solutions\n"
+           "                       (default balance)\n"
+           "    --jobs N           levels played at once (default: one per core)\n"
            "  --check-level NAME   check the level template NAME, then exit\n"
            "  --generate NAME      build the tower of level NAME without playing (with\n"
            "                       --seed N and --report FILE), then exit\n";
@@ -83,10 +122,9 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
     AppConfig c;
     using Setter = std::function<bool(AppConfig&, const std::string&)>;
     const std::map<std::string, bool*> flags = {
-        {"--help", &c.help},
-        {"--version", &c.version},
-        {"--headless", &c.headless},
-        {"--fullscreen", &c.fullscreen},
+        {"--help", &c.help},         {"--version", &c.version},
+        {"--headless", &c.headless}, {"--fullscreen", &c.fullscreen},
+        {"--autoplay", &c.autoplay}, {"--balance", &c.balance},
     };
     const std::map<std::string, Setter> options = {
         {"--size",
@@ -163,6 +201,27 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
              a.adverts = v;
              return v == "ok" || v == "fail" || v == "never" || v == "close-early";
          }},
+        {"--level",
+         [](AppConfig& a, const std::string& v) {
+             int n = 0;
+             if (!parseCount(v, n, 1, 100))
+                 return false;
+             a.startLevel = n - 1;
+             return true;
+         }},
+        {"--levels",
+         [](AppConfig& a, const std::string& v) {
+             return parseLevelRange(v, a.balanceFirst, a.balanceLast);
+         }},
+        {"--tries",
+         [](AppConfig& a, const std::string& v) { return parseCount(v, a.balanceTries, 1, 1000); }},
+        {"--out",
+         [](AppConfig& a, const std::string& v) {
+             a.balanceOut = v;
+             return !v.empty();
+         }},
+        {"--jobs",
+         [](AppConfig& a, const std::string& v) { return parseCount(v, a.jobs, 1, 256); }},
         {"--check-level",
          [](AppConfig& a, const std::string& v) {
              a.checkLevel = v;
@@ -208,7 +267,11 @@ std::optional<AppConfig> AppConfig::parse(int argc, const char* const* argv, std
         error = "--check-level and --generate do not go together";
         return std::nullopt;
     }
-    const bool levelCommand = !c.checkLevel.empty() || !c.generate.empty();
+    if (c.balance && (!c.checkLevel.empty() || !c.generate.empty())) {
+        error = "--balance does not go with --check-level or --generate";
+        return std::nullopt;
+    }
+    const bool levelCommand = !c.checkLevel.empty() || !c.generate.empty() || c.balance;
     if (c.headless && c.frames == 0 && !c.help && !c.version && !levelCommand) {
         error = "--headless needs --frames N";
         return std::nullopt;

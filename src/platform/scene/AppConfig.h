@@ -36,6 +36,19 @@ struct AppConfig {
     // --adverts ok|fail|never|close-early: how the local rewarded adverts behave this run
     // (empty: as the advert settings say).
     std::string adverts;
+    // --level N: the level scene starts at the game's level N (1 to 100) instead of the stored
+    // one; stored as the level's number in the game (0 to 99), -1 when not given.
+    int startLevel = -1;
+    // --autoplay: the level scene's auto-play tester rides on the hero from the start.
+    bool autoplay = false;
+    // --balance: every level of --levels A-B (1 to 100) is played --tries N times by the tester
+    // and solved by the solver; the table, its plot and the solutions go into --out DIR.
+    bool balance = false;
+    int balanceFirst = 1;
+    int balanceLast = 100;
+    int balanceTries = 10;
+    std::string balanceOut = "balance";
+    int jobs = 0;  // --jobs N: levels played at once (0: one per core)
 
     // Parses argv; on a bad command line returns nothing and sets error.
     static std::optional<AppConfig> parse(int argc, const char* const* argv, std::string& error);
@@ -49,6 +62,8 @@ struct AppConfig {
     using LevelCommand = int (*)(const AppConfig& config);
     static LevelCommand& checkLevelCommand();
     static LevelCommand& generateCommand();
+    // What runs --balance (the game's developer tools set it).
+    static LevelCommand& balanceCommand();
     // A level name is a plain resource name: words of letters, digits, '_' and '-' joined by
     // single '/', so it never reaches outside the levels folder.
     static bool isPlainLevelName(const std::string& name);

@@ -31,8 +31,10 @@ std::filesystem::path tempDir() {
 }  // namespace
 
 TEST(CommandLine, BadUsagePrintsUsageAndExitsTwo) {
-    for (const char* args : {"--bogus", "--frames", "--frames zero", "--size 10", "--lang fr",
-                             "--headless", "--scene ../etc"}) {
+    for (const char* args :
+         {"--bogus", "--frames", "--frames zero", "--size 10", "--lang fr", "--headless",
+          "--scene ../etc", "--level 0", "--level 101", "--levels 5-2", "--levels 0-3",
+          "--levels 1-101", "--tries 0", "--jobs 0", "--balance --generate house1/level01"}) {
         SCOPED_TRACE(args);
         Result r = runGame(args);
         EXPECT_EQ(r.code, 2);
@@ -53,6 +55,22 @@ TEST(CommandLine, ParsesTheDesktopForms) {
     EXPECT_EQ(c->seed, 42u);
     EXPECT_EQ(c->lang, "ru");
     EXPECT_EQ(c->frames, 3);
+}
+
+TEST(CommandLine, ParsesTheLevelToolsForms) {
+    const char* argv[] = {"pylonix", "--balance", "--levels", "11-30",   "--tries=4", "--out",
+                          "b",       "--jobs",    "3",        "--level", "12",        "--autoplay"};
+    std::string error;
+    auto c = px::AppConfig::parse(12, argv, error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_TRUE(c->balance);
+    EXPECT_EQ(c->balanceFirst, 11);
+    EXPECT_EQ(c->balanceLast, 30);
+    EXPECT_EQ(c->balanceTries, 4);
+    EXPECT_EQ(c->balanceOut, "b");
+    EXPECT_EQ(c->jobs, 3);
+    EXPECT_EQ(c->startLevel, 11) << "the player's level 12 is the game's number 11";
+    EXPECT_TRUE(c->autoplay);
 }
 
 TEST(CommandLine, HeadlessRunWritesTheReport) {

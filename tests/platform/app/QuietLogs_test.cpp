@@ -72,10 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "Window open"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The auto-play tester's flag is listed now that the tester plays: a run with it works.
 TEST(Help, ListsOnlyFlagsThatWork) {
     testsupport::GameRun help = testsupport::runGame("--help");
-    EXPECT_EQ(help.output.find("--autoplay"), std::string::npos) << help.output;
-    EXPECT_EQ(testsupport::runGame("--headless --frames 1 --autoplay").code, 2);
+    EXPECT_NE(help.output.find("--autoplay"), std::string::npos) << help.output;
+    px::test::TempDir dir;
+    const std::string report = (dir.path() / "r.json").string();
+    testsupport::GameRun played = testsupport::runGame(
+        "--headless --scene AllLevels --frames 300 --autoplay --report " + report);
+    EXPECT_EQ(played.code, 0) << played.output;
+    EXPECT_NE(testsupport::readFile(report).find("\"EVENT_TAP_DOWN\""), std::string::npos)
+        << "the tester tapped";
 }
 
 }  // namespace
