@@ -65,6 +65,7 @@ pid_t startChild(const std::function<std::string()>& body, int& readEnd) {
     int fds[2];
     if (pipe(fds) != 0)
         return -1;
+    ClassHeadlessLevel::leaveNoSoundThreads();
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) {

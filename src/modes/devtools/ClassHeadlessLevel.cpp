@@ -11,6 +11,7 @@
 #include "hero/ClassHeroGameAnimations.h"
 #include "hero/ClassRocketController.h"
 #include "modes/ClassLevelModeModule.h"
+#include "platform/audio/AudioEngine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/PlayArea.h"
@@ -25,9 +26,17 @@
 ClassHeadlessLevel::ClassHeadlessLevel() = default;
 ClassHeadlessLevel::~ClassHeadlessLevel() = default;
 
+void ClassHeadlessLevel::leaveNoSoundThreads() {
+    px::AudioEngine::setStartOutput(px::AudioOutput::None);
+    px::AudioEngine& audio = px::AudioEngine::get();
+    if (audio.output() != px::AudioOutput::None || audio.hasDevice())
+        audio.restart(px::AudioOutput::None);
+}
+
 bool ClassHeadlessLevel::open(const std::string& scene, int level, uint64_t seed, bool autoplay,
                               std::string& error) {
     // As the program sets itself up for a headless run of that level.
+    leaveNoSoundThreads();
     px::AppConfig& config = px::AppConfig::current();
     config.headless = true;
     config.scene = scene;

@@ -32,6 +32,11 @@ public:
     ClassHeadlessLevel& operator=(const ClassHeadlessLevel&) = delete;
 
     // Loads the scene at the level (counted from 0); false with a message when it cannot.
+    // The tools copy a running game by fork, and a copy keeps none of the sound device's threads:
+    // a call into the device could then wait on a lock that one of them held. So the levels they
+    // play have no sound device at all.
+    static void leaveNoSoundThreads();
+
     bool open(const std::string& scene, int level, uint64_t seed, bool autoplay,
               std::string& error);
 

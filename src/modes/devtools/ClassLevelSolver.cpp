@@ -54,6 +54,7 @@ int inChild(const std::function<int(int)>& body, std::vector<char>* output) {
     int fds[2];
     if (pipe(fds) != 0)
         return -1;
+    ClassHeadlessLevel::leaveNoSoundThreads();
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid < 0) {
