@@ -131,6 +131,7 @@ constexpr Translation kTable[] = {
     {"Pause", "Пауза", "Pause"},
     {"Continue", "Продолжить", "Continue"},
     {"Restart", "Заново", "Restart"},
+    {"Auto-play", "Автоигра", "Auto-play"},
     {"Again", "Ещё раз", "Again"},
     {"Run over", "Забег окончен", "Run over"},
     {"HEIGHT", "ВЫСОТА", "HEIGHT"},

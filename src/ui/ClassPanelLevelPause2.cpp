@@ -4,6 +4,8 @@
 #include "core/ClassSharePrefs.h"
 #include "core/NotificationCenter.h"
 #include "hero/ClassHeroControlManager.h"
+#include "hero/ClassHeroGameAnimations.h"
+#include "modes/devtools/ClassAutoTester.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Log.h"
 #include "platform/scene/Object.h"
@@ -20,6 +22,7 @@ PX_REGISTER(ClassPanelLevelPause2) {
     PX_OP(pressExit);
     PX_OP(pressReplay);
     PX_OP(pressVisibleDebugButtons);
+    PX_OP(pressAutoTest);
 }
 
 void ClassPanelLevelPause2::start() {
@@ -103,4 +106,15 @@ void ClassPanelLevelPause2::pressVisibleDebugButtons() {
     ClassSharePrefs::IsShowDebugButtons(isShown);
     if (px::Object* group = debugButtion.get())
         group->setActive(isShown);
+}
+
+void ClassPanelLevelPause2::pressAutoTest() {
+    ClassHeroControlManager* manager = ClassHeroControlManager::HeroControlManager;
+    if (!manager) {
+        px::logWarning("ClassPanelLevelPause2", "pressAutoTest", "heroControlManager", "none");
+        return;
+    }
+    const bool isOn = ClassAutoTester::toggle(*manager);
+    px::logInfo("ClassPanelLevelPause2", "pressAutoTest", "autoTest", isOn ? "on" : "off");
+    hide();
 }

@@ -33,6 +33,9 @@ public:
     void pressExit();
     void pressReplay();
     void pressVisibleDebugButtons();
+    // The developers' switch of the auto-play tester: the level goes on by itself, or is the
+    // player's again.
+    void pressAutoTest();
 
     // True from the moment the panel stopped the game until it lets it go again.
     bool isGamePaused() const { return isGamePaused_; }

@@ -9,11 +9,14 @@
 #include "core/ClassEventsName.h"
 #include "core/ClassFade.h"
 #include "core/ClassGameController.h"
+#include "core/ClassSharePrefs.h"
 #include "hero/ClassHeroGameAnimations.h"
 #include "modes/ClassDistanceController.h"
+#include "modes/devtools/ClassAutoTester.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "services/ClassLinksAndNavigation.h"
@@ -198,6 +201,34 @@ TEST_F(InLevelPanels, ReplayFromThePauseStartsTheLevelAgain) {
     EXPECT_EQ(posts(ClassEventsName::REPLAY_LEVEL), replays + 1);
     ASSERT_NE(manager->hero.get(), nullptr);
     EXPECT_TRUE(manager->hero->object()->activeInHierarchy());
+}
+
+// The developers' group of the pause, shown by its hidden switch, holds the auto-play tester's
+// switch: each press turns the tester the other way and lets the game go on.
+TEST_F(InLevelPanels, TheDevelopersAutoPlaySwitchTurnsTheTesterOnAndOff) {
+    startReady();
+    ASSERT_FALSE(ClassAutoTester::isOn(*manager));
+    for (const bool expected : {true, false}) {
+        SCOPED_TRACE(expected);
+        button->showPanelLevelPause();
+        ClassPanelLevelPause2* panel = waitPaused();
+        ASSERT_NE(panel, nullptr);
+        px::Object* group = panel->debugButtion.get();
+        ASSERT_NE(group, nullptr);
+        if (!group->activeSelf())
+            for (int i = 0; i < ClassPanelLevelPause2::kPressesForDebugButtons; ++i)
+                panel->pressVisibleDebugButtons();
+        ASSERT_TRUE(group->activeSelf());
+        px::Object* autoPlay = group->findChild("ButAutoPlay");
+        ASSERT_NE(autoPlay, nullptr);
+        px::Button* press = autoPlay->getBehaviour<px::Button>();
+        ASSERT_NE(press, nullptr);
+        press->click();
+        EXPECT_EQ(ClassAutoTester::isOn(*manager), expected);
+        step(60);
+        EXPECT_EQ(px::Time::timeScale(), 1.0f);
+    }
+    ClassSharePrefs::IsShowDebugButtons(false);
 }
 
 TEST_F(InLevelPanels, TheWinPanelsNextStartsTheNextLevelInTheSameScene) {
