@@ -70,6 +70,9 @@ void ClassDeviceRating::SetRating() {
         // The tone curve is a fifth of a lighter-look frame on a software GL: that look keeps
         // its colours as lit (and its highlights, worked out at the vertices).
         renderer->setToneCurve(Rating != LOW);
+        // And it fogs its meshes at the vertices: its pixels are filled with their colour alone
+        // (the fog per pixel was about a quarter of a 1080 x 1920 frame on a software GL).
+        renderer->setVertexFog(Rating == LOW);
     }
     px::logInfo("ClassDeviceRating", "SetRating", "Rating", Rating);
 }

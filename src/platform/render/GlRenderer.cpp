@@ -74,29 +74,35 @@ GlRenderer::~GlRenderer() {
         glDeleteVertexArrays(1, &skyArray_);
 }
 
-bool GlRenderer::buildMeshPrograms(bool shadows, bool tone, std::string& error) {
-    MeshPrograms& set = meshPrograms_[shadows][tone];
+GlRenderer::MeshPrograms& GlRenderer::programSet(bool shadows, bool tone, bool vertexFog) {
+    return vertexFog && !shadows && !tone ? vertexFogPrograms_ : meshPrograms_[shadows][tone];
+}
+
+bool GlRenderer::buildMeshPrograms(bool shadows, bool tone, std::string& error, bool vertexFog) {
+    MeshPrograms& set = programSet(shadows, tone, vertexFog);
     if (set.built)
         return true;
     const auto off = shaders::FogProgram::Off;
-    if (!set.programs[0].build(shaders::meshVertex(off, shadows, tone).c_str(),
-                               shaders::meshFragment(off, shadows, tone).c_str(), error))
+    if (!set.programs[0].build(shaders::meshVertex(off, shadows, tone, vertexFog).c_str(),
+                               shaders::meshFragment(off, shadows, tone, vertexFog).c_str(), error))
         return false;
     set.made[0] = true;
     set.built = true;
     return true;
 }
 
-GlProgram* GlRenderer::meshProgramFor(bool shadows, bool tone, int fog) {
-    MeshPrograms& set = meshPrograms_[shadows][tone];
+GlProgram* GlRenderer::meshProgramFor(bool shadows, bool tone, int fog, bool vertexFog) {
+    vertexFog = vertexFog && !shadows && !tone;
+    MeshPrograms& set = programSet(shadows, tone, vertexFog);
     if (set.failed[fog])
         fog = 0;
     if (!set.made[fog]) {
         const auto mode = shaders::FogProgram(fog);
         std::string error;
         set.made[fog] = true;  // tried once, whatever comes of it
-        if (!set.programs[fog].build(shaders::meshVertex(mode, shadows, tone).c_str(),
-                                     shaders::meshFragment(mode, shadows, tone).c_str(), error)) {
+        if (!set.programs[fog].build(shaders::meshVertex(mode, shadows, tone, vertexFog).c_str(),
+                                     shaders::meshFragment(mode, shadows, tone, vertexFog).c_str(),
+                                     error)) {
             logError("GlRenderer", "meshProgram", "fog", fog, "error", error);
             set.failed[fog] = true;
         } else if (fog != 0 && !set.drawn[0]) {
@@ -106,7 +112,7 @@ GlProgram* GlRenderer::meshProgramFor(bool shadows, bool tone, int fog) {
         }
     }
     if (set.failed[fog] && fog != 0)
-        return meshProgramFor(shadows, tone, 0);
+        return meshProgramFor(shadows, tone, 0, vertexFog);
     set.drawn[fog] = true;
     return &set.programs[fog];
 }
@@ -175,6 +181,13 @@ bool GlRenderer::init(std::string& error) {
     return true;
 }
 
+bool GlRenderer::setVertexFog(bool on, std::string& error) {
+    if (on && !buildMeshPrograms(false, false, error, true))
+        return false;
+    vertexFog_ = on;
+    return true;
+}
+
 bool GlRenderer::setShadows(bool on, std::string& error) {
     if (!on || shadowMap_.ready()) {
         shadows_ = on;
@@ -215,7 +228,7 @@ FrameStats GlRenderer::draw(const DrawList& list, glm::ivec2 targetSize, const P
     // The shadow pass draws into its map and binds the target again after.
     if (shadows_)
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &targetFramebuffer_);
-    meshProgram_ = meshProgramFor(false, tone_, fog);
+    meshProgram_ = meshProgramFor(false, tone_, fog, vertexFog_);
     clearTarget(targetSize, area, list);
     for (const DrawList::Pass& pass : list.passes) {
         drawPass(list, pass, stats);
@@ -286,7 +299,7 @@ void GlRenderer::drawPass(const DrawList& list, const DrawList::Pass& pass, Fram
     int light = shadows_ && !pass.opaque.empty() ? shadowLightOf(list) : -1;
     // The toned programs of the standard look are made when shadows come on after the tone.
     bool tone = tone_ && (light < 0 || meshPrograms_[1][1].built);
-    meshProgram_ = meshProgramFor(light >= 0, tone, fog_);
+    meshProgram_ = meshProgramFor(light >= 0, tone, fog_, vertexFog_);
     if (light >= 0)
         drawShadowPass(list, pass, light, firsts, stats);
     clearPass(pass);

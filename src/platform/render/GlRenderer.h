@@ -39,6 +39,11 @@ public:
     // GL cannot make them (the frames are then drawn without).
     bool setShadows(bool on, std::string& error);
     bool shadows() const { return shadows_; }
+    // The lighter look's meshes: the fog worked out at the vertices, the pixels filled with
+    // their colour alone (used where neither shadows nor the tone curve are drawn). False with
+    // a message when its program cannot be made (drawn per pixel then).
+    bool setVertexFog(bool on, std::string& error);
+    bool vertexFog() const { return vertexFog_; }
     // Whether a list that asks for the tone curve gets it.
     void setToneCurveAllowed(bool allowed) { toneAllowed_ = allowed; }
     bool toneCurveAllowed() const { return toneAllowed_; }
@@ -77,10 +82,12 @@ private:
         bool built = false;  // its fogless program is made
     };
     // Makes the fogless mesh program with or without shadows and the tone curve, unless made.
-    bool buildMeshPrograms(bool shadows, bool tone, std::string& error);
+    bool buildMeshPrograms(bool shadows, bool tone, std::string& error, bool vertexFog = false);
+    // The set of programs for these choices (vertex fog only without shadows and the tone).
+    MeshPrograms& programSet(bool shadows, bool tone, bool vertexFog);
     // The set's program for the fog mode, made now if it was not; the fogless one (drawn
     // without fog rather than not at all) if it cannot be made, which is logged.
-    GlProgram* meshProgramFor(bool shadows, bool tone, int fog);
+    GlProgram* meshProgramFor(bool shadows, bool tone, int fog, bool vertexFog = false);
     // The same for the particles' programs.
     GlProgram* particleProgramFor(int fog);
     // Whether this frame's meshes pass the tone curve: when the list asks and its programs can
@@ -89,6 +96,9 @@ private:
 
     // Indexed [shadows][tone]: the plain ones are made at init, the others when first asked.
     MeshPrograms meshPrograms_[2][2];
+    // The lighter look's, made when it is turned on.
+    MeshPrograms vertexFogPrograms_;
+    bool vertexFog_ = false;
     // One per fog mode; the current pass's pair below.
     GlProgram particlePrograms_[shaders::kFogPrograms];
     bool particleMade_[shaders::kFogPrograms] = {};

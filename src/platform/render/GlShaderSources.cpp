@@ -2,10 +2,11 @@
 
 namespace px::shaders {
 namespace {
-std::string header(FogProgram fog, bool shadows = false, bool tone = false) {
+std::string header(FogProgram fog, bool shadows = false, bool tone = false,
+                   bool vertexFog = false) {
     return "#version 330 core\n#define FOG_MODE " + std::to_string(int(fog)) +
            "\n#define SHADOWS " + (shadows ? "1" : "0") + "\n#define TONE " + (tone ? "1" : "0") +
-           "\n";
+           "\n#define VERTEX_FOG " + (vertexFog ? "1" : "0") + "\n";
 }
 
 // Fog thickens with the depth along the camera's view (planar fog). That depth is linear across
@@ -96,7 +97,14 @@ uniform int uLit;
 uniform vec3 uAmbient;
 uniform float uAmbientGround;
 out vec4 vColor;
+#if VERTEX_FOG
+// The lighter look fogs each vertex and leaves the pixels only their colour to fill: exact
+// while a triangle lies within the fog's range, a little off across the few that cross its
+// start or end.
+uniform int uAdditive;
+#else
 out float vFog;
+#endif
 #if SHADOWS
 // The main light's share is kept apart, for the fragment stage to take away where the shadow
 // map says something stands between the light and the surface. The highlights of the main light
@@ -154,7 +162,11 @@ void main() {
         colour = colour * light + shine * aSpecular.x;
     }
     vColor = vec4(colour + aEmission.rgb, aColor.a);
+#if VERTEX_FOG
+    vColor.rgb = applyFog(vColor.rgb, fogArgument(world.xyz - uCameraPosition), uAdditive == 1);
+#else
     vFog = fogArgument(world.xyz - uCameraPosition);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -193,10 +205,15 @@ vec3 shoulder(vec3 colour) {
 )";
 
 const char* const kMeshFragment = R"(
-uniform int uAdditive;
 in vec4 vColor;
-in float vFog;
 out vec4 fragColor;
+#if VERTEX_FOG
+void main() {
+    fragColor = vColor;
+}
+#else
+uniform int uAdditive;
+in float vFog;
 #if SHADOWS
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
@@ -242,6 +259,7 @@ void main() {
 #endif
     fragColor = vec4(shoulder(applyFog(exposed(colour), vFog, uAdditive == 1)), vColor.a);
 }
+#endif
 )";
 
 const char* const kParticleVertex = R"(
@@ -330,10 +348,13 @@ std::string skyFragment() {
     return kSkyFragment;
 }
 
-std::string meshVertex(FogProgram fog, bool shadows, bool tone) {
-    return header(fog, shadows, tone) + kFogVertex + kLights + kMeshVertex;
+std::string meshVertex(FogProgram fog, bool shadows, bool tone, bool vertexFog) {
+    std::string fogFunction = vertexFog ? kFogFragment : "";
+    return header(fog, shadows, tone, vertexFog) + kFogVertex + fogFunction + kLights + kMeshVertex;
 }
-std::string meshFragment(FogProgram fog, bool shadows, bool tone) {
+std::string meshFragment(FogProgram fog, bool shadows, bool tone, bool vertexFog) {
+    if (vertexFog)
+        return header(fog, shadows, tone, vertexFog) + kMeshFragment;
     std::string lights = shadows ? kLights : "";
     return header(fog, shadows, tone) + kFogFragment + lights + kToneCurve + kMeshFragment;
 }

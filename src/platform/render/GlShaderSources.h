@@ -16,8 +16,12 @@ constexpr int kFogPrograms = 4;
 // highlight. shadows: the main light's share is darkened by the shadow map and the highlight
 // is worked out per pixel (the standard look); without, the highlight is worked out at the
 // vertices. tone: the colours pass the exposure and the tone curve.
-std::string meshVertex(FogProgram fog, bool shadows = false, bool tone = false);
-std::string meshFragment(FogProgram fog, bool shadows = false, bool tone = false);
+// vertexFog: the fog worked out at the vertices and the pixels left their colour alone (the
+// lighter look; without shadows or the tone curve).
+std::string meshVertex(FogProgram fog, bool shadows = false, bool tone = false,
+                       bool vertexFog = false);
+std::string meshFragment(FogProgram fog, bool shadows = false, bool tone = false,
+                         bool vertexFog = false);
 std::string depthVertex();
 std::string depthFragment();
 // Particles: camera-facing quads made on the CPU, drawn as soft round spots.

@@ -92,6 +92,16 @@ bool Renderer::shadows() const {
     return gl_->shadows();
 }
 
+void Renderer::setVertexFog(bool on) {
+    std::string error;
+    if (!gl_->setVertexFog(on, error))
+        logError("Renderer", "setVertexFog", "error", error);
+}
+
+bool Renderer::vertexFog() const {
+    return gl_->vertexFog();
+}
+
 void Renderer::setToneCurve(bool allowed) {
     gl_->setToneCurveAllowed(allowed);
 }

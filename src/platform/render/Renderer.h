@@ -59,6 +59,11 @@ public:
     // once and the frames are drawn without.
     void setShadows(bool on);
     bool shadows() const;
+    // The meshes' fog worked out at the vertices and their pixels filled with their colour
+    // alone, where neither shadows nor the tone curve are drawn (the lighter look: on a
+    // software GL every instruction a pixel counts). Off by default.
+    void setVertexFog(bool on);
+    bool vertexFog() const;
     // Whether frames may pass the exposure and tone curve their scene asks for (on by default;
     // the device rating keeps it off on the lighter look, where it is a fifth of the frame on a
     // software GL).

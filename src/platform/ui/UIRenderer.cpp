@@ -27,27 +27,28 @@ void main() {
 )";
 
 // Fill 1 is a bar from one side, fill 2 a pie: the angle is measured from the origin side
-// (0 top, 1 right, 2 bottom, 3 left) in the fill's direction.
-constexpr const char* kFragmentShader = R"(#version 330 core
+// (0 top, 1 right, 2 bottom, 3 left) in the fill's direction. One program a fill: a software GL
+// runs both sides of a branch for every pixel, and a plain item (nearly all) would pay for the
+// pie's arc tangent.
+constexpr const char* kFragmentShader = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uMask;
 uniform vec4 uColor;
-uniform int uFill;
 uniform float uAmount;
 uniform int uOrigin;
 uniform int uClockwise;
 const float TAU = 6.28318530718;
 void main() {
-    if (uFill == 1) {
-        float x = uOrigin == 1 ? 1.0 - vUv.x : vUv.x;
-        if (x > uAmount) discard;
-    } else if (uFill == 2) {
-        vec2 d = vUv - 0.5;
-        float a = atan(d.x, d.y) - float(uOrigin) * TAU / 4.0;
-        if (uClockwise == 0) a = -a;
-        if (mod(a, TAU) > uAmount * TAU) discard;
-    }
+#if FILL == 1
+    float x = uOrigin == 1 ? 1.0 - vUv.x : vUv.x;
+    if (x > uAmount) discard;
+#elif FILL == 2
+    vec2 d = vUv - 0.5;
+    float a = atan(d.x, d.y) - float(uOrigin) * TAU / 4.0;
+    if (uClockwise == 0) a = -a;
+    if (mod(a, TAU) > uAmount * TAU) discard;
+#endif
     fragColor = vec4(uColor.rgb, uColor.a * texture(uMask, vUv).r);
 }
 )";
@@ -132,17 +133,25 @@ struct UIRenderer::Gpu {
         uint64_t lastUsed = 0;
         size_t bytes = 0;
     };
-    GLuint program = 0;
+    // One a fill method (None, Horizontal, Radial).
+    struct Program {
+        GLuint id = 0;
+        GLint uTransform = -1, uColor = -1, uAmount = -1, uOrigin = -1, uClockwise = -1, uMask = -1;
+    };
+    static constexpr size_t kFills = 3;
+    std::array<Program, kFills> programs{};
+    const Program* current = nullptr;
+    glm::mat4 transform{1.0f};
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint white = 0;
-    GLint uTransform = -1, uColor = -1, uFill = -1, uAmount = -1, uOrigin = -1, uClockwise = -1,
-          uMask = -1;
     std::unordered_map<std::string, Texture> shapes;
     std::unordered_map<uint64_t, Texture> texts;
     uint64_t frame = 0;
 
     bool build();
+    static bool buildProgram(Program& program, int fill);
+    void use(const Program& program);
     GLuint textureFor(const UIDrawItem& item);
     void forgetUnused();
     void forgetOldShapesOverBudget();
@@ -151,32 +160,45 @@ struct UIRenderer::Gpu {
     ~Gpu();
 };
 
-bool UIRenderer::Gpu::build() {
+bool UIRenderer::Gpu::buildProgram(Program& program, int fill) {
+    const std::string fragment =
+        "#version 330 core\n#define FILL " + std::to_string(fill) + "\n" + kFragmentShader;
     GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs)
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment.c_str());
+    if (!vs || !fs) {
+        if (vs)
+            glDeleteShader(vs);
+        if (fs)
+            glDeleteShader(fs);
         return false;
-    program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (!ok) {
         logError("UIRenderer", "link", "error", "the UI shaders do not link");
-        glDeleteProgram(program);
-        program = 0;
+        glDeleteProgram(id);
         return false;
     }
-    uTransform = glGetUniformLocation(program, "uTransform");
-    uColor = glGetUniformLocation(program, "uColor");
-    uFill = glGetUniformLocation(program, "uFill");
-    uAmount = glGetUniformLocation(program, "uAmount");
-    uOrigin = glGetUniformLocation(program, "uOrigin");
-    uClockwise = glGetUniformLocation(program, "uClockwise");
-    uMask = glGetUniformLocation(program, "uMask");
+    program.id = id;
+    program.uTransform = glGetUniformLocation(id, "uTransform");
+    program.uColor = glGetUniformLocation(id, "uColor");
+    program.uAmount = glGetUniformLocation(id, "uAmount");
+    program.uOrigin = glGetUniformLocation(id, "uOrigin");
+    program.uClockwise = glGetUniformLocation(id, "uClockwise");
+    program.uMask = glGetUniformLocation(id, "uMask");
+    return true;
+}
+
+bool UIRenderer::Gpu::build() {
+    for (size_t fill = 0; fill < kFills; ++fill)
+        if (!buildProgram(programs[fill], int(fill)))
+            return false;
 
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -206,8 +228,9 @@ UIRenderer::Gpu::~Gpu() {
         glDeleteBuffers(1, &vertexBuffer);
     if (vertexArray)
         glDeleteVertexArrays(1, &vertexArray);
-    if (program)
-        glDeleteProgram(program);
+    for (const Program& program : programs)
+        if (program.id)
+            glDeleteProgram(program.id);
 }
 
 GLuint UIRenderer::Gpu::textureFor(const UIDrawItem& item) {
@@ -282,11 +305,20 @@ void UIRenderer::Gpu::begin(const glm::ivec4& viewport, const glm::mat4& transfo
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program);
-    glUniformMatrix4fv(uTransform, 1, GL_FALSE, &transform[0][0]);
-    glUniform1i(uMask, 0);
+    this->transform = transform;
+    current = nullptr;
+    use(programs[0]);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray);
+}
+
+void UIRenderer::Gpu::use(const Program& program) {
+    if (current == &program)
+        return;
+    current = &program;
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.uTransform, 1, GL_FALSE, &transform[0][0]);
+    glUniform1i(program.uMask, 0);
 }
 
 void UIRenderer::Gpu::drawItem(const UIDrawItem& item, bool world) {
@@ -306,11 +338,12 @@ void UIRenderer::Gpu::drawItem(const UIDrawItem& item, bool world) {
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(vertices), vertices.data());
-    glUniform4f(uColor, item.color.r, item.color.g, item.color.b, item.color.a);
-    glUniform1i(uFill, int(item.fill));
-    glUniform1f(uAmount, item.fillAmount);
-    glUniform1i(uOrigin, item.fillOrigin);
-    glUniform1i(uClockwise, item.fillClockwise ? 1 : 0);
+    const Program& program = programs[std::min(size_t(item.fill), kFills - 1)];
+    use(program);
+    glUniform4f(program.uColor, item.color.r, item.color.g, item.color.b, item.color.a);
+    glUniform1f(program.uAmount, item.fillAmount);
+    glUniform1i(program.uOrigin, item.fillOrigin);
+    glUniform1i(program.uClockwise, item.fillClockwise ? 1 : 0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
 }
@@ -331,7 +364,8 @@ void UIRenderer::abandon() {
         return;
     gpu_->shapes.clear();
     gpu_->texts.clear();
-    gpu_->white = gpu_->vertexBuffer = gpu_->vertexArray = gpu_->program = 0;
+    gpu_->white = gpu_->vertexBuffer = gpu_->vertexArray = 0;
+    gpu_->programs = {};
     gpu_.reset();
 }
 

@@ -89,7 +89,7 @@ TEST_F(Pictures, ALetterboxedScreenshotShowsBarsSkyAndPipesLitFromTheRight) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(Pictures, FogCoversFarSurfacesInItsColourInEveryMode) {
+TEST_F(Pictures, FogCoversFarSurfacesInItsColourInEveryModePerPixelAndPerVertex) {
     ASSERT_NO_FATAL_FAILURE(openOffscreen(window, {540, 960}));
     addCamera(world, "Camera", {0, 0, -40})->backgroundColor = kSky;
     addMesh(world, "Wall", "meshes/box", {0, 0, 0},
@@ -99,29 +99,37 @@ TEST_F(Pictures, FogCoversFarSurfacesInItsColourInEveryMode) {
     struct Case {
         px::FogMode mode;
         float start, end, density;
-        bool fogged;
+        float fogged;  // the fog's share of the colour
     };
     const Case cases[] = {
-        {px::FogMode::Linear, 0, 20, 0, true},
-        {px::FogMode::Linear, 50, 100, 0, false},
-        {px::FogMode::Linear, 30, 30, 0, true},  // no span: a wall at the end distance
-        {px::FogMode::Exponential, 0, 0, 1, true},
-        {px::FogMode::Exponential, 0, 0, 0, false},
-        {px::FogMode::ExponentialSquared, 0, 0, 1, true},
+        {px::FogMode::Linear, 0, 20, 0, 1},
+        {px::FogMode::Linear, 50, 100, 0, 0},
+        {px::FogMode::Linear, 20, 60, 0, 0.5f},  // the wall's face lies 40 along the view
+        {px::FogMode::Linear, 30, 30, 0, 1},     // no span: a wall at the end distance
+        {px::FogMode::Exponential, 0, 0, 1, 1},
+        {px::FogMode::Exponential, 0, 0, 0, 0},
+        {px::FogMode::ExponentialSquared, 0, 0, 1, 1},
     };
-    for (const Case& c : cases) {
-        settings->fog = true;
-        settings->fogMode = c.mode;
-        settings->fogStart = c.start;
-        settings->fogEnd = c.end;
-        settings->fogDensity = c.density;
-        std::string error;
-        std::optional<px::Image> image = px::Screenshot::capture(world, error);
-        ASSERT_TRUE(image) << error;
-        px::Image::Pixel p = image->pixel(270, 480);
-        glm::vec4 expected = c.fogged ? settings->fogColor : glm::vec4(1, 0, 0, 1);
-        EXPECT_TRUE(near(p, expected)) << int(c.mode) << ": " << describe(p);
+    // The lighter look works the fog out at the vertices: the same on a flat face.
+    for (bool vertexFog : {false, true}) {
+        px::Renderer::current()->setVertexFog(vertexFog);
+        ASSERT_EQ(px::Renderer::current()->vertexFog(), vertexFog);
+        for (const Case& c : cases) {
+            settings->fog = true;
+            settings->fogMode = c.mode;
+            settings->fogStart = c.start;
+            settings->fogEnd = c.end;
+            settings->fogDensity = c.density;
+            std::string error;
+            std::optional<px::Image> image = px::Screenshot::capture(world, error);
+            ASSERT_TRUE(image) << error;
+            px::Image::Pixel p = image->pixel(270, 480);
+            glm::vec4 expected = glm::mix(glm::vec4(1, 0, 0, 1), settings->fogColor, c.fogged);
+            EXPECT_TRUE(near(p, expected))
+                << "vertex fog " << vertexFog << ", mode " << int(c.mode) << ": " << describe(p);
+        }
     }
+    px::Renderer::current()->setVertexFog(false);
 }
 
 TEST_F(Pictures, ACameraRendersAloneIntoAPictureOfItsOwnSizeEvenWhenSwitchedOff) {
