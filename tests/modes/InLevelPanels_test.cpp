@@ -25,16 +25,6 @@
 #include "ui/ClassPanelWinRunnerCheckpoints.h"
 #include "ui/ClassPelenaPanel.h"
 
-namespace {
-template <class T>
-T* findIn(const px::World& world) {
-    for (px::Object* root : world.roots())
-        if (T* found = root->getBehaviourInChildren<T>())
-            return found;
-    return nullptr;
-}
-}  // namespace
-
 class InLevelPanels : public LevelSceneRig {
 protected:
     // The level at its start, its screen data shown as at the camera's arrival.

@@ -14,6 +14,7 @@
 #include "modes/ClassStarsTakedController.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/Log.h"
+#include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 #include "track/ClassTarakan.h"
 #include "ui/ClassPanelContinue.h"
@@ -21,6 +22,15 @@
 class LevelSceneRig : public ::testing::Test {
 protected:
     static constexpr float kStep = 0.02f;
+
+    // The first behaviour of type T below any root of the scene.
+    template <class T>
+    static T* findIn(const px::World& world) {
+        for (px::Object* root : world.roots())
+            if (T* found = root->getBehaviourInChildren<T>())
+                return found;
+        return nullptr;
+    }
 
     void SetUp() override {
         px::AudioEngine::get().restart(px::AudioOutput::None);

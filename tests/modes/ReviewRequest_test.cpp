@@ -9,16 +9,6 @@
 #include "ui/ClassPanelRewiew.h"
 #include "ui/ClassPanelWinRunnerCheckpoints.h"
 
-namespace {
-template <class T>
-T* findIn(const px::World& world) {
-    for (px::Object* root : world.roots())
-        if (T* found = root->getBehaviourInChildren<T>())
-            return found;
-    return nullptr;
-}
-}  // namespace
-
 class ReviewRequest : public LevelSceneRig {
 protected:
     void SetUp() override {

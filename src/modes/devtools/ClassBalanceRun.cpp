@@ -17,6 +17,7 @@
 
 #include "generation/ClassTrackCollection.h"
 #include "modes/devtools/ClassBalancePlot.h"
+#include "modes/devtools/ClassForkedCopy.h"
 #include "modes/devtools/ClassHeadlessLevel.h"
 #include "modes/devtools/ClassLevelSolver.h"
 #include "modes/devtools/ClassReplayCheck.h"
@@ -32,69 +33,25 @@ using Clock = std::chrono::steady_clock;
     return true;
 }();
 
-bool writeAll(int fd, const std::string& text) {
-    const char* p = text.data();
-    size_t size = text.size();
-    while (size > 0) {
-        ssize_t n = write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
-std::string readAll(int fd) {
-    std::string text;
-    char buf[4096];
-    for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
-        if (n > 0)
-            text.append(buf, size_t(n));
-        else if (n == 0 || errno != EINTR)
-            break;
-    }
-    return text;
-}
-
-// A child process (a copy of this one) that writes its answer to a pipe; -1 when none started.
+// A copy of this process that writes its answer to a pipe; -1 when none started.
 pid_t startChild(const std::function<std::string()>& body, int& readEnd) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    ClassHeadlessLevel::leaveNoSoundThreads();
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return -1;
-    }
-    if (pid == 0) {
-        close(fds[0]);
-        px::Log::setMuted(true);
-        const bool ok = writeAll(fds[1], body());
-        close(fds[1]);
-        _exit(ok ? 0 : 1);
-    }
-    close(fds[1]);
-    readEnd = fds[0];
-    return pid;
+    return ClassForkedCopy::start(
+        [&body](int fd) {
+            px::Log::setMuted(true);
+            const std::string text = body();
+            return ClassForkedCopy::writeAll(fd, text.data(), text.size()) ? 0 : 1;
+        },
+        readEnd);
 }
 
 std::string inChild(const std::function<std::string()>& body) {
     int fd = -1;
-    pid_t pid = startChild(body, fd);
+    const pid_t pid = startChild(body, fd);
     if (pid < 0)
         return {};
-    std::string text = readAll(fd);
+    std::string text = ClassForkedCopy::readAll(fd);
     close(fd);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    ClassForkedCopy::wait(pid);
     return text;
 }
 
@@ -352,7 +309,7 @@ bool ClassBalanceRun::run(const Options& options, std::vector<Row>& rows, std::s
         const auto [level, fd] = it->second;
         running.erase(it);
         Row row;
-        if (!decode(readAll(fd), row)) {
+        if (!decode(ClassForkedCopy::readAll(fd), row)) {
             row = Row();
             row.level = level + 1;
             row.house = houses[size_t(level)];

@@ -1,7 +1,6 @@
 #include "modes/devtools/ClassLevelSolver.h"
 
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "modes/devtools/ClassForkedCopy.h"
 #include "modes/devtools/ClassHeadlessLevel.h"
 #include "platform/scene/Log.h"
 
@@ -47,56 +47,6 @@ struct Try {
     float progress = 0.0f;  // where the hold kept the hero
     float apex = 0.0f;      // the highest point of the flight after it
 };
-
-// Runs body in a child process (a copy of this one) and gives back its exit code and what it
-// wrote to the pipe it was handed. The child never returns into the caller's code.
-int inChild(const std::function<int(int)>& body, std::vector<char>* output) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return -1;
-    ClassHeadlessLevel::leaveNoSoundThreads();
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        return -1;
-    }
-    if (pid == 0) {
-        close(fds[0]);
-        int code = body(fds[1]);
-        close(fds[1]);
-        _exit(code);
-    }
-    close(fds[1]);
-    char buf[4096];
-    for (;;) {
-        ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n > 0 && output)
-            output->insert(output->end(), buf, buf + n);
-        if (n == 0 || (n < 0 && errno != EINTR))
-            break;
-    }
-    close(fds[0]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool writeAll(int fd, const void* data, size_t size) {
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t n = write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= size_t(n);
-    }
-    return true;
-}
 
 // Beside the place and renamed into it, so a half-written solution never stands there.
 bool writeFileWhole(const std::string& path, const std::string& text, std::string& why) {
@@ -302,7 +252,7 @@ private:
                 Try t;
                 t.wait = wait;
                 t.kind = Try::Won;
-                writeAll(fd, &t, sizeof t);
+                ClassForkedCopy::writeAll(fd, &t, sizeof t);
                 return 0;
             }
             if (level_.heroLost() || level_.progress() < start - 12.0f)
@@ -320,11 +270,11 @@ private:
             for (size_t k = 0; k < holds.size(); ++k) {
                 const int hold = holds[k].first;
                 const bool swipe = holds[k].second;
-                std::vector<char> bytes;
-                inChild(
+                std::string bytes;
+                ClassForkedCopy::run(
                     [&](int out) {
                         Try t = tryHere(wait, hold, swipe, throws);
-                        return writeAll(out, &t, sizeof t) ? 0 : 1;
+                        return ClassForkedCopy::writeAll(out, &t, sizeof t) ? 0 : 1;
                     },
                     &bytes);
                 ++shared_.tries;
@@ -332,7 +282,7 @@ private:
                     continue;
                 Try t;
                 std::memcpy(&t, bytes.data(), sizeof t);
-                writeAll(fd, &t, sizeof t);
+                ClassForkedCopy::writeAll(fd, &t, sizeof t);
                 if (t.kind == Try::Won)
                     return 0;
                 const bool longestUsual =
@@ -400,8 +350,8 @@ private:
         int deepest = shared_.deepest.load();
         while (throws > deepest && !shared_.deepest.compare_exchange_weak(deepest, throws)) {
         }
-        std::vector<char> bytes;
-        inChild([&](int fd) { return scan(fd, throws); }, &bytes);
+        std::string bytes;
+        ClassForkedCopy::run([&](int fd) { return scan(fd, throws); }, &bytes);
         std::vector<Try> tries(bytes.size() / sizeof(Try));
         if (!tries.empty())
             std::memcpy(tries.data(), bytes.data(), tries.size() * sizeof(Try));
@@ -409,7 +359,7 @@ private:
             if (t.kind == Try::Won)
                 return true;
         for (const Try& choice : bestChoices(tries, options_.choicesPerThrow)) {
-            int code = inChild(
+            int code = ClassForkedCopy::run(
                 [&](int) {
                     for (int i = 0; i < choice.wait; ++i)
                         level_.frame();
@@ -441,7 +391,7 @@ ClassLevelSolver::Result ClassLevelSolver::solve(const Options& options) {
     const Clock::time_point deadline =
         started +
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.seconds));
-    const int code = inChild(
+    const int code = ClassForkedCopy::run(
         [&](int) {
             Search search(options, *shared, deadline);
             return search.run();
